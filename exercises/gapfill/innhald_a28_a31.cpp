@@ -1,0 +1,4 @@
+#include "innhald.h"
+
+// Being written.
+std::vector<Luketekst> luketekstarA28A31() { return {}; }

@@ -1,0 +1,3 @@
+#include "boyingsoving.h"
+
+std::unique_ptr<Window> lagBøyingsøving(const Oppgåveinfo&) { return nullptr; }
