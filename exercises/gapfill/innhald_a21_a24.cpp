@@ -1,4 +1,251 @@
 #include "innhald.h"
 
-// Being written.
-std::vector<Luketekst> luketekstarA21A24() { return {}; }
+// Section A, exercises 21 to 24: Norwegian literature from the runes to the eighteenth century.
+// Every text label is as wide as its text in the pinned font (Liberation Sans bold, 13 px);
+// a label ends where its gap begins, and the text after a gap starts 80 twips right of it.
+
+namespace {
+
+const char* const instruksjonA21 =
+    "Desse 10 substantiva skal setjast på rett plass i rett form i denne teksten. Klikk i ruta og skriv, eller bruk tabulatortasten for å flytte til neste rute. Små eller store bokstavar kan nyttast etter val. Om det finst alternativ, blir berre hovudformer aksepterte. Klikk 'OK' når du er ferdig. Du får ikkje vite kva som rett før du har klart alt sjølv!";
+
+}  // namespace
+
+std::vector<Luketekst> luketekstarA21A24()
+{
+    return {
+        Luketekst{
+            .namn = "frmA21",
+            .caption = "Oppgåve 21",
+            .seksjon = Seksjon::A,
+            .oppsett = Oppsett::Standard,
+            .normalisering = Normalisering::TrimOgSmå,
+            .feiltittel = "Kontroller svaret!",
+            .instruksjon = instruksjonA21,
+            .tekst =
+                {
+                    {.linje = 1, .left = 1200, .width = 2805, .tekst = "Mange byrjar med dei norrøne"},
+                    {.linje = 1, .left = 5680, .width = 1695, .tekst = "når dei skal skrive"},
+                    {.linje = 2, .left = 1200, .width = 4950, .tekst = "norsk litteraturhistorie. Men det finst endå eldre spor."},
+                    {.linje = 3, .left = 1200, .width = 1740, .tekst = "Difor tek vanlegvis"},
+                    {.linje = 3, .left = 4610, .width = 915, .tekst = "av norske"},
+                    {.linje = 4, .left = 1200, .width = 1365, .tekst = "med omtale av"},
+                    {.linje = 4, .left = 4320, .width = 1650, .tekst = "frå jarnalderen og"},
+                    {.linje = 5, .left = 2880, .width = 3195, .tekst = "frå steinalderen og bronsealderen."},
+                    {.linje = 6, .left = 1200, .width = 4815, .tekst = "Helleristingane er bilete og ikkje skrift. Men stavrim,"},
+                    {.linje = 7, .left = 1200, .width = 2835, .tekst = "faste rytmar og andre litterære"},
+                    {.linje = 7, .left = 5760, .width = 1920, .tekst = "finn vi alt i dei eldste"},
+                    {.linje = 8, .left = 2880, .width = 3795, .tekst = ", og somme av dei er over 1500 år gamle."},
+                    {.linje = 9, .left = 1200, .width = 5460, .tekst = "Runene vart rista i tre, bein og metall, men dei mest kjende"},
+                    {.linje = 10, .left = 1200, .width = 5295, .tekst = "tekstane står på stein. Særleg i vikingtida var det skikk at"},
+                    {.linje = 11, .left = 1200, .width = 930, .tekst = "folk reiste"},
+                    {.linje = 11, .left = 3890, .width = 2700, .tekst = "til minne om slektningar som"},
+                    {.linje = 12, .left = 1200, .width = 5460, .tekst = "nyleg var døde. Mange trudde òg at runene hadde magiske"},
+                    {.linje = 13, .left = 2880, .width = 1950, .tekst = ", og om slik magi har"},
+                    {.linje = 13, .left = 6580, .width = 1230, .tekst = "skrive mykje."},
+                    {.linje = 14, .left = 1200, .width = 5325, .tekst = "Dei er likevel ikkje alltid samde om kva innskriftene tyder."},
+                },
+            .ordliste =
+                {
+                    {.tekst = "forfattar"},
+                    {.tekst = "forskar"},
+                    {.tekst = "helleristing"},
+                    {.tekst = "innskrift"},
+                    {.tekst = "kraft"},
+                    {.tekst = "lærebok"},
+                    {.tekst = "rune"},
+                    {.tekst = "runestein"},
+                    {.tekst = "verk"},
+                    {.tekst = "verkemiddel"},
+                },
+            .luker =
+                {{
+                    Luke{.linje = 1, .left = 4000, .top = 670, .sett1 = {"verka"}},
+                    Luke{.linje = 3, .left = 2930, .top = 1410, .sett1 = {"forfattarar", "forfattarane"}},
+                    Luke{.linje = 3, .left = 5520, .top = 1410, .sett1 = {"lærebøker"}},
+                    Luke{.linje = 4, .left = 2640, .top = 1780, .sett1 = {"runer", "runene"}},
+                    Luke{.linje = 5, .left = 1200, .top = 2150, .sett1 = {"helleristingar", "helleristingane"}},
+                    Luke{.linje = 7, .left = 4080, .top = 2890, .sett1 = {"verkemiddel"}},
+                    Luke{.linje = 8, .left = 1200, .top = 3260, .sett1 = {"innskriftene"}},
+                    Luke{.linje = 11, .left = 2210, .top = 4370, .sett1 = {"runesteinar"}},
+                    Luke{.linje = 13, .left = 1200, .top = 5110, .sett1 = {"krefter"}},
+                    Luke{.linje = 13, .left = 4900, .top = 5110, .sett1 = {"forskarane", "forskarar"}},
+                }},
+        },
+        Luketekst{
+            .namn = "frmA22",
+            .caption = "Oppgåve 22",
+            .seksjon = Seksjon::A,
+            .oppsett = Oppsett::Standard,
+            .normalisering = Normalisering::TrimOgSmå,
+            .feiltittel = "Kontroller svaret!",
+            .instruksjon =
+                "Desse 10 substantiva skal setjast på rett plass i rett form i denne teksten. Klikk i ruta og skriv. Du kan i tillegg bruke tabulatortasten for å flytte til neste rute. Små eller store bokstavar kan nyttast etter val. Når du meiner at du har gjort alt rett, kan du klikke 'OK' for å kontrollere. Du får ikkje vite kva som rett før du har klart alt sjølv!",
+            .tekst =
+                {
+                    {.linje = 1, .left = 1200, .width = 1335, .tekst = "Dei aller fleste"},
+                    {.linje = 1, .left = 4230, .width = 2775, .tekst = "av norrøn litteratur er ukjende"},
+                    {.linje = 2, .left = 1200, .width = 2835, .tekst = "for oss. Det gjeld mellom anna"},
+                    {.linje = 2, .left = 5810, .width = 1470, .tekst = ", som er samla i"},
+                    {.linje = 3, .left = 1200, .width = 5820, .tekst = "Den eldre Edda, skriven ned på 1200-talet. Dikta blir rekna som"},
+                    {.linje = 4, .left = 1200, .width = 525, .tekst = "anten"},
+                    {.linje = 4, .left = 3480, .width = 405, .tekst = "eller"},
+                    {.linje = 4, .left = 5680, .width = 1950, .tekst = ". I heltedikta møter vi"},
+                    {.linje = 5, .left = 2880, .width = 3045, .tekst = "frå fjern fortid. Kjende diktarar er"},
+                    {.linje = 6, .left = 1200, .width = 3870, .tekst = "i norrøn dikting, men vi kjenner namna på"},
+                    {.linje = 6, .left = 6880, .width = 870, .tekst = ", som var"},
+                    {.linje = 7, .left = 1200, .width = 5370, .tekst = "hoffdiktarar. Dei fór frå hoff til hoff og laga kvad til ære for"},
+                    {.linje = 8, .left = 2880, .width = 2880, .tekst = ". Seinare vart det skrive mange"},
+                    {.linje = 8, .left = 7440, .width = 300, .tekst = "om"},
+                    {.linje = 9, .left = 1200, .width = 6105, .tekst = "norske kongar og om islandske ætter, dei fleste skrivne på Island."},
+                    {.linje = 10, .left = 1200, .width = 3045, .tekst = "Snorre skreiv Heimskringla, men"},
+                    {.linje = 10, .left = 6000, .width = 1485, .tekst = "bak ættesogene"},
+                    {.linje = 11, .left = 1200, .width = 6465, .tekst = "er namnlause. Likevel er sogene blant dei største verka frå norrøn tid."},
+                },
+            .ordliste =
+                {
+                    {.tekst = "eddadikt"},
+                    {.tekst = "forfattar"},
+                    {.tekst = "forteljar"},
+                    {.tekst = "gudedikt"},
+                    {.tekst = "helt"},
+                    {.tekst = "heltedikt"},
+                    {.tekst = "konge"},
+                    {.tekst = "skald"},
+                    {.tekst = "soge"},
+                    {.tekst = "unntak"},
+                },
+            .luker =
+                {{
+                    Luke{.linje = 1, .left = 2550, .top = 670, .sett1 = {"forfattarane"}},
+                    Luke{.linje = 2, .left = 4130, .top = 1040, .sett1 = {"eddadikta"}},
+                    Luke{.linje = 4, .left = 1800, .top = 1780, .sett1 = {"gudedikt"}},
+                    Luke{.linje = 4, .left = 4000, .top = 1780, .sett1 = {"heltedikt"}},
+                    Luke{.linje = 5, .left = 1200, .top = 2150, .sett1 = {"heltane"}},
+                    Luke{.linje = 5, .left = 6060, .top = 2150, .sett1 = {"unntaka", "unntak"}},
+                    Luke{.linje = 6, .left = 5200, .top = 2520, .sett1 = {"skaldane"}},
+                    Luke{.linje = 8, .left = 1200, .top = 3260, .sett1 = {"kongane", "kongar"}},
+                    Luke{.linje = 8, .left = 5760, .top = 3260, .sett1 = {"soger"}},
+                    Luke{.linje = 10, .left = 4320, .top = 4000, .sett1 = {"forteljarane"}},
+                }},
+            // Taller text labels, and the buttons further right and wider.
+            .tekstbitHøgd = 405,
+            .knappar = TwipRect{8400, 6300, 2000, 400},
+        },
+        Luketekst{
+            .namn = "frmA23",
+            .caption = "Oppgåve 23",
+            .seksjon = Seksjon::A,
+            .oppsett = Oppsett::Standard,
+            .normalisering = Normalisering::TrimOgSmå,
+            .feiltittel = "Kontroller svaret!",
+            .instruksjon = instruksjonA21,
+            .tekst =
+                {
+                    {.linje = 1, .left = 1200, .width = 975, .tekst = "Dei kjende"},
+                    {.linje = 1, .left = 3960, .width = 3165, .tekst = "renessanse og humanisme høyrer"},
+                    {.linje = 2, .left = 1200, .width = 2970, .tekst = "her til 1500- og 1600-talet, dei to"},
+                    {.linje = 2, .left = 5960, .width = 240, .tekst = "då"},
+                    {.linje = 3, .left = 2880, .width = 3735, .tekst = "styrte Noreg, og skriftspråket var dansk."},
+                    {.linje = 4, .left = 1200, .width = 4320, .tekst = "Det vart ikkje skrive mykje dikting i denne tida."},
+                    {.linje = 5, .left = 1200, .width = 4905, .tekst = "Det meste var sakprosa om land og folk og historie. I"},
+                    {.linje = 6, .left = 1200, .width = 6345, .tekst = "frå denne tida kan vi lese om korleis folk levde. Då kom òg dei første"},
+                    {.linje = 7, .left = 2880, .width = 4080, .tekst = "som fortener det namnet. Den største av dei"},
+                    {.linje = 8, .left = 1200, .width = 5355, .tekst = "var presten og barokkdiktaren Petter Dass, som budde på"},
+                    {.linje = 9, .left = 1200, .width = 4830, .tekst = "Alstahaug på Helgeland. Han skildra livet til vanlege"},
+                    {.linje = 10, .left = 1200, .width = 2970, .tekst = "folk på kysten i nord i mange av"},
+                    {.linje = 10, .left = 5840, .width = 1470, .tekst = "sine, både i dikt"},
+                    {.linje = 11, .left = 1200, .width = 870, .tekst = "og i fleire"},
+                    {.linje = 11, .left = 3840, .width = 3405, .tekst = ". Best kjend er «Nordlands trompet»."},
+                    {.linje = 12, .left = 1200, .width = 6615, .tekst = "Då Petter Dass døydde i 1707, vart han djupt sakna, og i hundre år etter"},
+                    {.linje = 13, .left = 1200, .width = 1605, .tekst = "døden hans sigla"},
+                    {.linje = 13, .left = 4560, .width = 585, .tekst = "i store"},
+                    {.linje = 13, .left = 6960, .width = 225, .tekst = "av"},
+                    {.linje = 14, .left = 1200, .width = 3360, .tekst = "landsdelen med svart tøy i seglet på"},
+                    {.linje = 14, .left = 6360, .width = 450, .tekst = "sine."},
+                },
+            .ordliste =
+                {
+                    {.tekst = "danske"},
+                    {.tekst = "del"},
+                    {.tekst = "diktar"},
+                    {.tekst = "fiskar"},
+                    {.tekst = "hundreår"},
+                    {.tekst = "namn"},
+                    {.tekst = "salme"},
+                    {.tekst = "skildring"},
+                    {.tekst = "skøyte"},
+                    {.tekst = "verk"},
+                },
+            .luker =
+                {{
+                    Luke{.linje = 1, .left = 2280, .top = 670, .sett1 = {"namna"}},
+                    Luke{.linje = 2, .left = 4280, .top = 1040, .sett1 = {"hundreåra"}},
+                    Luke{.linje = 3, .left = 1200, .top = 1410, .sett1 = {"danskane"}},
+                    Luke{.linje = 5, .left = 6120, .top = 2150, .sett1 = {"skildringar", "skildringane"}},
+                    Luke{.linje = 7, .left = 1200, .top = 2890, .sett1 = {"diktarane"}},
+                    Luke{.linje = 10, .left = 4160, .top = 4000, .sett1 = {"verka"}},
+                    Luke{.linje = 11, .left = 2160, .top = 4370, .sett1 = {"salmar"}},
+                    Luke{.linje = 13, .left = 2880, .top = 5110, .sett1 = {"fiskarane", "fiskarar"}},
+                    Luke{.linje = 13, .left = 5280, .top = 5110, .sett1 = {"delar"}},
+                    Luke{.linje = 14, .left = 4680, .top = 5480, .sett1 = {"skøytene"}},
+                }},
+        },
+        Luketekst{
+            .namn = "frmA24",
+            .caption = "Oppgåve 24",
+            .seksjon = Seksjon::A,
+            .oppsett = Oppsett::Standard,
+            .normalisering = Normalisering::TrimOgSmå,
+            .feiltittel = "Kontroller svaret!",
+            .instruksjon = instruksjonA21,
+            .tekst =
+                {
+                    {.linje = 1, .left = 1200, .width = 4575, .tekst = "Kva skulle diktinga gjere i opplysningstida? Ei av"},
+                    {.linje = 2, .left = 1200, .width = 525, .tekst = "var at"},
+                    {.linje = 2, .left = 3480, .width = 1740, .tekst = "skulle gje lesarane"},
+                    {.linje = 3, .left = 2880, .width = 3390, .tekst = "og underhaldning, men dei skulle òg"},
+                    {.linje = 4, .left = 1200, .width = 1950, .tekst = "arbeide med å spreie"},
+                    {.linje = 4, .left = 4920, .width = 1245, .tekst = "blant vanlege"},
+                    {.linje = 5, .left = 1200, .width = 3195, .tekst = "i samfunnet. I praksis var det mest"},
+                    {.linje = 6, .left = 2880, .width = 3375, .tekst = "dei skreiv for, og dei tenkte knapt på"},
+                    {.linje = 7, .left = 2880, .width = 690, .tekst = "eller på"},
+                    {.linje = 7, .left = 5280, .width = 1020, .tekst = ". Den store"},
+                    {.linje = 8, .left = 1200, .width = 6480, .tekst = "dramatikaren på 1700-talet var Ludvig Holberg. Han var fødd i Bergen,"},
+                    {.linje = 9, .left = 1200, .width = 6030, .tekst = "men levde i København. Der hadde han eit trufast teaterpublikum"},
+                    {.linje = 10, .left = 1200, .width = 5055, .tekst = "som kom for å sjå komediane hans. I same by fanst òg"},
+                    {.linje = 11, .left = 1200, .width = 3000, .tekst = "Det norske Selskab. Der møttest"},
+                    {.linje = 11, .left = 6000, .width = 930, .tekst = "frå Noreg."},
+                    {.linje = 12, .left = 1200, .width = 1440, .tekst = "Ved festar hylla"},
+                    {.linje = 12, .left = 4320, .width = 2385, .tekst = "fedrelandet i talar og dikt."},
+                    {.linje = 13, .left = 1200, .width = 5070, .tekst = "Johan Herman Wessel er i dag den mest kjende av dei."},
+                },
+            .ordliste =
+                {
+                    {.tekst = "arbeidar"},
+                    {.tekst = "bonde"},
+                    {.tekst = "borgar"},
+                    {.tekst = "festtalar"},
+                    {.tekst = "forfattar"},
+                    {.tekst = "kunnskap"},
+                    {.tekst = "menneske"},
+                    {.tekst = "oppgåve"},
+                    {.tekst = "oppleving"},
+                    {.tekst = "rimsmed"},
+                },
+            .luker =
+                {{
+                    Luke{.linje = 1, .left = 5880, .top = 670, .sett1 = {"oppgåvene"}},
+                    Luke{.linje = 2, .left = 1800, .top = 1040, .sett1 = {"forfattarane", "forfattarar"}},
+                    Luke{.linje = 3, .left = 1200, .top = 1410, .sett1 = {"opplevingar"}},
+                    Luke{.linje = 4, .left = 3240, .top = 1780, .sett1 = {"kunnskapane", "kunnskapar"}},
+                    Luke{.linje = 4, .left = 6240, .top = 1780, .sett1 = {"menneske"}},
+                    Luke{.linje = 6, .left = 1200, .top = 2520, .sett1 = {"borgarane", "borgarar"}},
+                    Luke{.linje = 7, .left = 1200, .top = 2890, .sett1 = {"bøndene", "bønder"}},
+                    Luke{.linje = 7, .left = 3600, .top = 2890, .sett1 = {"arbeidarane"}},
+                    Luke{.linje = 11, .left = 4320, .top = 4370, .sett1 = {"rimsmedane"}},
+                    Luke{.linje = 12, .left = 2640, .top = 4740, .sett1 = {"festtalarane", "festtalarar"}},
+                }},
+        },
+    };
+}
