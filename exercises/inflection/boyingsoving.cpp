@@ -1,3 +1,97 @@
 #include "boyingsoving.h"
 
-std::unique_ptr<Window> lagBøyingsøving(const Oppgåveinfo&) { return nullptr; }
+#include "common/farger.h"
+#include "common/meldingar.h"
+#include "substantivoppgaver.h"
+#include "substantivoving.h"
+
+#include <cstring>
+
+Bøyingsøving::Bøyingsøving(const Oppgåveinfo& info, Rammenamn namn)
+    : Oppgåveskjema(info), m_namn(std::move(namn))
+{
+}
+
+std::int64_t Bøyingsøving::Akkumuler(const std::int16_t& poeng) { return m_teljar.Akkumuler(poeng); }
+
+std::int64_t Bøyingsøving::AkkumulerMulig(const std::int16_t& muligPoeng)
+{
+    return m_teljar.AkkumulerMulig(muligPoeng);
+}
+
+QString Bøyingsøving::boksnamn(int rad, int k) const
+{
+    return QStringLiteral("Text%1").arg(m_namn.boksarPerRad * (rad - 1) + k);
+}
+
+QString Bøyingsøving::okNamn(int rad) { return QStringLiteral("cmd") + QChar(u'A' + rad - 1); }
+
+bool Bøyingsøving::erKontrollert(const Control& førsteBoks)
+{
+    return førsteBoks.foreColor == Rettfarge || førsteBoks.foreColor == Feilfarge;
+}
+
+void Bøyingsøving::visAlleireiKontrollert()
+{
+    visMelding(QStringLiteral("Du må klikke 'Ny oppgåve' for å gjere den same oppgåva om igjen!\r"
+                              "Da tek du med deg poenga du alt har oppnådd for denne oppgåva."),
+               Meldingstekst::Melding, Meldingsikon::Stopp);
+}
+
+void Bøyingsøving::leggTilPoeng()
+{
+    m_poengsum = Akkumuler(poeng);
+    akkPoeng = avgrens16(m_poengsum);
+}
+
+void Bøyingsøving::leggTilMogleg(std::int16_t mogleg)
+{
+    muligPoeng = mogleg;
+    m_muligsum = AkkumulerMulig(muligPoeng);
+    akkMuligPoeng = avgrens16(m_muligsum);
+}
+
+QString Bøyingsøving::resultattekst() const
+{
+    return QStringLiteral("Du fekk ") + QString::number(poeng) +
+           (poeng == 1 ? QStringLiteral(" rett svar av ") : QStringLiteral(" rette svar av ")) +
+           QString::number(muligPoeng) + QStringLiteral(" moglege og har i alt ") +
+           QString::number(m_poengsum) + QStringLiteral(" poeng av ") + QString::number(m_muligsum) +
+           QStringLiteral(" moglege.");
+}
+
+void Bøyingsøving::feilmerk(Control& boks)
+{
+    boks.italic = true;
+    boks.underline = true;
+    boks.foreColor = Feilfarge;
+}
+
+void Bøyingsøving::nyOppgåve()
+{
+    Form& f = *form();
+    f[m_namn.oppgåvelabel].text.clear();
+    for (const QString& l : m_namn.ordlabels)
+        f[l].text.clear();
+    for (int i = 1; i <= Bøyingsrader * m_namn.boksarPerRad; ++i) {
+        Control& boks = f[QStringLiteral("Text%1").arg(i)];
+        boks.text.clear();
+        boks.foreColor = Grunnfarge;
+        boks.italic = false;
+        boks.underline = false;
+    }
+    Control& linje = f[m_namn.resultatlinje];
+    linje.text.clear();
+    linje.backColor = Startbakgrunn;
+}
+
+std::unique_ptr<Window> lagBøyingsøving(const Oppgåveinfo& info)
+{
+    if (std::strcmp(info.namn, "frmAA") == 0)
+        return std::make_unique<Substantivøving>(info, substantivoppgåver1til10(),
+                                                 Substantivøving::Oppsett{.cmd4Left = 4005, .breidd = 8065});
+    if (std::strcmp(info.namn, "frmAB") == 0)
+        return std::make_unique<Substantivøving>(info, substantivoppgåver11til20(),
+                                                 Substantivøving::Oppsett{.cmd4Left = 4000, .breidd = 8050});
+    return nullptr;
+}

@@ -1,8 +1,99 @@
 #pragma once
+// The inflection drills: ten rows of answer boxes, each row checked by its own "OK", a row of
+// ten task buttons, "Ny oppgåve", a result line and the window's own points tally. The noun
+// drill builds on this frame; so will the verb drill, with its own controls and columns.
+
 #include "common/oppgaveliste.h"
+#include "common/oppgaveskjema.h"
+#include "common/poengteljar.h"
 #include "forms/window.h"
 
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
 #include <memory>
 
 // The inflection drill window for that exercise, or nullptr when it is not a drill.
 std::unique_ptr<Window> lagBøyingsøving(const Oppgåveinfo& info);
+
+inline constexpr int Bøyingsrader = 10;
+
+// One task of a drill: its number and its ten rows in row order. Fixed content.
+template <class Rad>
+struct Bøyingsoppgåve {
+    int nummer = 0;
+    std::array<Rad, Bøyingsrader> rader{};
+};
+
+// The rows of the task a drill window loaded last: Kolonnar columns of ten texts, entry i of a
+// column belonging to screen row i + 1. Every entry is empty until a task button fills it.
+template <std::size_t Kolonnar>
+struct Oppgåvetabell {
+    std::array<std::array<QString, Bøyingsrader>, Kolonnar> kolonne;
+
+    const QString& operator()(std::size_t k, int rad) const { return kolonne[k][rad - 1]; }
+    QString& operator()(std::size_t k, int rad) { return kolonne[k][rad - 1]; }
+};
+
+class Bøyingsøving : public Oppgåveskjema {
+public:
+    // The controls the frame's shared steps work on.
+    struct Rammenamn {
+        QString oppgåvelabel;   // shows the task loaded: heading or bare number
+        QStringList ordlabels;  // the word of each row, in row order
+        int boksarPerRad = 0;   // answer boxes Text1, Text2, ... row by row
+        QString resultatlinje;  // the result line
+    };
+
+    Bøyingsøving(const Oppgåveinfo& info, Rammenamn namn);
+
+    // The tally. Each adds its argument to its total and returns the new total; the argument
+    // is left as it is.
+    std::int64_t Akkumuler(const std::int16_t& poeng);
+    std::int64_t AkkumulerMulig(const std::int16_t& muligPoeng);
+
+    // Points of the row just scored, the points total after it, the possible points of the row
+    // and the possible-points total. A total beyond 16 bits is held at the nearest limit here;
+    // the result line shows the exact total.
+    std::int16_t poeng = 0;
+    std::int16_t akkPoeng = 0;
+    std::int16_t muligPoeng = 0;
+    std::int16_t akkMuligPoeng = 0;
+
+protected:
+    const Rammenamn& rammenamn() const { return m_namn; }
+
+    // "Text" + number of the k-th box (1-based) of a row.
+    QString boksnamn(int rad, int k) const;
+    // "cmdA" .. "cmdJ".
+    static QString okNamn(int rad);
+
+    // A row has been scored when its first box shows the colour of a judged answer.
+    static bool erKontrollert(const Control& førsteBoks);
+    // The refusal for a row already scored.
+    void visAlleireiKontrollert();
+
+    // Adds poeng to the points total and keeps the total in akkPoeng.
+    void leggTilPoeng();
+    // Sets muligPoeng and adds it to the possible-points total, kept in akkMuligPoeng.
+    void leggTilMogleg(std::int16_t mogleg);
+    std::int64_t poengsum() const { return m_poengsum; }
+    std::int64_t muligsum() const { return m_muligsum; }
+
+    // "Du fekk 3 rette svar av 4 moglege og har i alt 7 poeng av 12 moglege."
+    QString resultattekst() const;
+
+    // Italic, underlined, in the wrong-answer colour.
+    static void feilmerk(Control& boks);
+
+    // Empties the task label, the word labels and every box, and greys the result line;
+    // the task table and the tally stay as they are.
+    void nyOppgåve();
+
+private:
+    Rammenamn m_namn;
+    Poengteljar m_teljar;
+    std::int64_t m_poengsum = 0;  // the totals as the tally last returned them
+    std::int64_t m_muligsum = 0;
+};

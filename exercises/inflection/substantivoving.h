@@ -1,0 +1,35 @@
+#pragma once
+// The noun drill: for each of ten nouns the learner types the gender article and three forms,
+// and checks the row with its own "OK". One class for both noun drill windows.
+
+#include "boyingsoving.h"
+#include "substantivoppgaver.h"
+
+#include <array>
+
+class Substantivøving : public Bøyingsøving {
+public:
+    // Where the two noun windows differ in their layout.
+    struct Oppsett {
+        int cmd4Left = 4005;  // the fourth task button
+        int breidd = 8065;    // the instruction and the result line
+    };
+
+    // The columns of the task table, in order.
+    enum Kolonne : std::size_t { Artikkel, BundenEintal, UbundenFleirtal, BundenFleirtal, Forklaring };
+
+    Substantivøving(const Oppgåveinfo& info, const std::array<Substantivoppgåve, 10>& oppgåver,
+                    Oppsett oppsett);
+
+    void build(Form& form) override;
+
+private:
+    void lastOppgåve(const Substantivoppgåve& oppgåve);
+    void Radkontroll(int rad);
+    // The second chance when the gender is wrong: a penalty, and the row stays open.
+    void Kjønnssjanse();
+
+    const std::array<Substantivoppgåve, 10>& m_oppgåver;
+    Oppsett m_oppsett;
+    Oppgåvetabell<5> m_tabell;
+};
