@@ -38,6 +38,7 @@ struct Ordlisteord {
     int top = -1;
     int width = -1;
     int height = -1;
+    Alignment justering = Alignment::Left;  // frmCgrad sets each degree of comparison apart
 };
 
 struct Luketekst {

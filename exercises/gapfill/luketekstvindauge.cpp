@@ -1,3 +1,230 @@
 #include "luketekstvindauge.h"
 
-std::unique_ptr<Window> lagLuketekst(const Oppgåveinfo&) { return nullptr; }
+#include "common/farger.h"
+#include "common/meldingar.h"
+#include "common/seksjon.h"
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int Lukehøgd = 360;
+constexpr int Tekstbittopp = 730;  // top of the labels of line 1
+constexpr int Linjesteg = 370;
+
+QStringList former(const std::vector<const char*>& v)
+{
+    QStringList l;
+    for (const char* s : v)
+        l << u8(s);
+    return l;
+}
+
+}  // namespace
+
+Luketekstfargar luketekstfargar(Seksjon s)
+{
+    switch (s) {
+    case Seksjon::B: return {0x0080FF, 0x80FFFF, 0x000000, 0x0080FF, 0x80FFFF, 0x80FFFF, 0x000000};
+    case Seksjon::C: return {0x80FFFF, 0xFFFFFF, 0x000000, 0x80FFFF, 0x000000, 0xFFFFFF, 0x000000};
+    case Seksjon::D: return {0x66CC66, 0xCC0000, 0xFFFFFF, 0x66CC66, 0xC00000, 0xFF0000, 0xFFFFFF};
+    case Seksjon::A:
+    default: return {0x0000C0, 0xFFFFFF, 0x000000, 0x0000C0, 0xFFFFFF, 0xFFFFFF, 0x000000};
+    }
+}
+
+Luketekstoppsett luketekstoppsett(const Luketekst& r)
+{
+    Luketekstoppsett o;
+    int knappLeft = 8100, knappBreidd = 1900;
+    std::array<int, 3> topp = {6300, 6750, 7200};
+    switch (r.oppsett) {
+    case Oppsett::Standard:
+        o.tekstflate = {1000, 600, r.seksjon == Seksjon::B ? 7005 : 7000, 5400};
+        o.label25 = {1000, 6300, 7000, 1300};
+        break;
+    case Oppsett::BreiListe:
+        o.tekstflate = {1000, 600, 7005, 5400};
+        o.label25 = {1005, 6100, 7005, 1500};
+        knappBreidd = 2200;
+        topp = {6100, 6650, 7200};
+        break;
+    case Oppsett::SmalFlate:
+        o.tekstflate = {1000, 600, 6600, 5400};
+        o.label25 = {1005, 6100, 6600, 1500};
+        knappLeft = 9000;
+        knappBreidd = 2000;
+        topp = {6100, 6650, 7200};
+        break;
+    }
+    if (r.tekstflate)
+        o.tekstflate = *r.tekstflate;
+    if (r.label25)
+        o.label25 = *r.label25;
+    TwipRect ok{knappLeft, topp[0], knappBreidd, 400};
+    if (r.knappar)
+        ok = *r.knappar;
+    // A moved OK takes the other two along, at the layout's spacing.
+    for (int i = 0; i < 3; ++i)
+        o.knappar[i] = {ok.left, ok.top + topp[i] - topp[0], ok.width, ok.height};
+    return o;
+}
+
+TwipRect tekstbitRect(const Luketekst& r, const Tekstbit& b)
+{
+    const int top = b.top >= 0 ? b.top : Tekstbittopp + Linjesteg * (b.linje - 1);
+    return {b.left, top, b.width, b.height >= 0 ? b.height : r.tekstbitHøgd};
+}
+
+TwipRect ordlisteRect(const Luketekst& r, int i)
+{
+    // The column of the layout; a word may stand elsewhere.
+    int left = 8400, width = 1600, top = 600 + 560 * i, height = 360;
+    switch (r.oppsett) {
+    case Oppsett::Standard:
+        if (r.seksjon == Seksjon::D) {
+            top = 600 + 300 * i;
+            height = 255;
+        }
+        break;
+    case Oppsett::BreiListe:
+        left = 8100;
+        width = 2200;
+        break;
+    case Oppsett::SmalFlate:
+        // The pronoun windows' column; frmCgrad places its words itself.
+        left = 7800;
+        width = 3200;
+        top = 600 + 425 * i;
+        height = 300;
+        break;
+    }
+    const Ordlisteord& o = r.ordliste.at(std::size_t(i));
+    return {o.left >= 0 ? o.left : left, o.top >= 0 ? o.top : top, o.width >= 0 ? o.width : width,
+            o.height >= 0 ? o.height : height};
+}
+
+TwipRect lukeRect(const Luke& l) { return {l.left, l.top, l.width, Lukehøgd}; }
+
+QString lukenamn(int nummer) { return QStringLiteral("Text%1").arg(nummer); }
+
+bool harAndreSett(const Luketekst& r)
+{
+    for (const Luke& l : r.luker)
+        if (!l.sett2.empty())
+            return true;
+    return false;
+}
+
+Luketekstvindauge::Luketekstvindauge(const Oppgåveinfo& info, const Luketekst& record)
+    : Oppgåveskjema(info), m_record(record), m_toSett(harAndreSett(record))
+{
+    for (std::size_t i = 0; i < m_record.luker.size(); ++i) {
+        m_sett1[i] = former(m_record.luker[i].sett1);
+        m_sett2[i] = former(m_record.luker[i].sett2);
+    }
+}
+
+void Luketekstvindauge::build(Form& form)
+{
+    const Luketekst& r = m_record;
+    const Luketekstfargar farge = luketekstfargar(r.seksjon);
+    const Luketekstoppsett o = luketekstoppsett(r);
+    byggRamme(form);
+
+    // Created first, so that everything on the panel stands in front of it.
+    Control& flate = form.label(QStringLiteral("Label11"), o.tekstflate);
+    flate.border = true;
+    flate.backColor = farge.panel;
+    flate.foreColor = farge.tekst;
+
+    auto panellabel = [&](const QString& namn, TwipRect rect, const char* tekst) -> Control& {
+        Control& c = form.label(namn, rect, u8(tekst));
+        c.backColor = farge.panel;
+        c.foreColor = farge.tekst;
+        return c;
+    };
+    int n = 0;
+    for (const Tekstbit& b : r.tekst)
+        panellabel(QStringLiteral("lblTekst%1").arg(++n), tekstbitRect(r, b), b.tekst);
+    for (std::size_t i = 0; i < r.ordliste.size(); ++i)
+        panellabel(QStringLiteral("lblOrd%1").arg(i + 1), ordlisteRect(r, int(i)), r.ordliste[i].tekst)
+            .alignment = r.ordliste[i].justering;
+
+    QStringList tab;
+    for (int i = 1; i <= 10; ++i) {
+        Control& c = form.textBox(lukenamn(i), lukeRect(r.luker[std::size_t(i - 1)]));
+        c.alignment = Alignment::Center;
+        c.italic = i != r.uprettLuke;
+        c.backColor = farge.lukeBak;
+        c.foreColor = farge.lukeTekst;
+        tab << c.name;
+    }
+
+    Control& label25 = form.label(QStringLiteral("Label25"), o.label25, u8(r.instruksjon));
+    label25.foreColor = Svart;
+    label25.backColor = r.label25Bakgrunn.value_or(Systemfarge::Knappeflate);
+
+    Control& ok = form.button(u8(r.okNamn), o.knappar[0], QStringLiteral("OK"));
+    ok.fontPt = r.knappPt;
+    ok.onClick = [this] { kontroller(); };
+    Control& tilbake = tilbakeKnapp(form, o.knappar[1], r.knappPt);
+    Control& hovud = hovudKnapp(form, o.knappar[2], r.knappPt);
+    hovud.name = u8(r.hovudNamn);
+    tab << ok.name << tilbake.name << hovud.name;
+    form.setTabOrder(tab);
+}
+
+bool Luketekstvindauge::passar(const std::array<QStringList, 10>& sett) const
+{
+    const Form& f = *form();
+    for (int i = 1; i <= 10; ++i)
+        if (!passarSvarvariant(f[lukenamn(i)].text, sett[std::size_t(i - 1)]))
+            return false;
+    return true;
+}
+
+void Luketekstvindauge::kontroller()
+{
+    Form& f = *form();
+    const Luketekstfargar farge = luketekstfargar(m_record.seksjon);
+
+    if (m_record.normalisering != Normalisering::Ingen)
+        for (int i = 1; i <= 10; ++i) {
+            Control& luke = f[lukenamn(i)];
+            luke.text = normaliser(luke.text, m_record.normalisering);
+        }
+
+    const Control& første = f[lukenamn(1)];
+    if (første.backColor == farge.løystBak && første.foreColor == farge.løystTekst) {
+        visMelding(Meldingstekst::AllereieKlart, Meldingstekst::Melding, Meldingsikon::Stopp);
+        return;
+    }
+
+    if (passar(m_sett1) || (m_toSett && passar(m_sett2))) {
+        for (int i = 1; i <= 10; ++i) {
+            Control& luke = f[lukenamn(i)];
+            luke.backColor = farge.løystBak;
+            luke.foreColor = farge.løystTekst;
+            luke.italic = false;
+        }
+        visMelding(Meldingstekst::Gratulasjon, Meldingstekst::Gratulerer, Meldingsikon::Info);
+        return;
+    }
+    visMelding(Meldingstekst::KontrollerSvaret, u8(m_record.feiltittel), Meldingsikon::Åtvaring);
+}
+
+const Luketekst* finnLuketekst(const QString& namn)
+{
+    for (const Luketekst& r : alleLuketekstar())
+        if (namn == QString::fromUtf8(r.namn))
+            return &r;
+    return nullptr;
+}
+
+std::unique_ptr<Window> lagLuketekst(const Oppgåveinfo& info)
+{
+    if (const Luketekst* r = finnLuketekst(QString::fromUtf8(info.namn)))
+        return std::make_unique<Luketekstvindauge>(info, *r);
+    return nullptr;
+}

@@ -1,8 +1,70 @@
 #pragma once
+// The gap-fill window: one class for every gap-fill exercise, built from the exercise's record.
+// Its only state is in the ten gaps; "OK" normalises them, then judges them against the record's
+// answer sets, and a solved exercise knows it is solved only from the colours of Text1.
+
 #include "common/oppgaveliste.h"
+#include "common/oppgaveskjema.h"
+#include "exercises/gapfill/luketekst.h"
 #include "forms/window.h"
 
+#include <QString>
+#include <QStringList>
+#include <array>
 #include <memory>
+#include <vector>
 
-// The gap-fill window for that exercise, or nullptr when it is not a gap-fill exercise.
+// The colours of a section's gap-fill windows.
+struct Luketekstfargar {
+    Farge vindauge;   // the section's background
+    Farge panel;      // Tekstflate, Tekstbit and Ordliste labels
+    Farge tekst;      // text of the Tekstbit and Ordliste labels
+    Farge lukeBak;    // a gap at start
+    Farge lukeTekst;
+    Farge løystBak;   // Løystfarge: a solved gap
+    Farge løystTekst;
+};
+Luketekstfargar luketekstfargar(Seksjon s);
+
+// Where the fixed parts of a window stand: its layout's geometry with the record's deviations.
+struct Luketekstoppsett {
+    TwipRect tekstflate;
+    TwipRect label25;
+    std::array<TwipRect, 3> knappar;  // "OK", "Tilbake", "Hovudmenyen"
+};
+Luketekstoppsett luketekstoppsett(const Luketekst& record);
+
+// The place of a Tekstbit label, of the i-th (0-based) word of the list, and of a gap.
+TwipRect tekstbitRect(const Luketekst& record, const Tekstbit& bit);
+TwipRect ordlisteRect(const Luketekst& record, int i);
+TwipRect lukeRect(const Luke& luke);
+
+// "Text1" .. "Text10".
+QString lukenamn(int nummer);
+
+// True when the record gives a second answer set.
+bool harAndreSett(const Luketekst& record);
+
+class Luketekstvindauge : public Oppgåveskjema {
+public:
+    // Both must outlive the window.
+    Luketekstvindauge(const Oppgåveinfo& info, const Luketekst& record);
+
+    const Luketekst& record() const { return m_record; }
+    void build(Form& form) override;
+
+private:
+    void kontroller();
+    bool passar(const std::array<QStringList, 10>& sett) const;
+
+    const Luketekst& m_record;
+    std::array<QStringList, 10> m_sett1, m_sett2;
+    bool m_toSett = false;
+};
+
+// The records of every gap-fill exercise, collected on first use.
+const std::vector<Luketekst>& alleLuketekstar();
+const Luketekst* finnLuketekst(const QString& namn);
+
+// The gap-fill window for that exercise, or nullptr when it has no gap-fill record.
 std::unique_ptr<Window> lagLuketekst(const Oppgåveinfo& info);
