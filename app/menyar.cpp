@@ -8,17 +8,13 @@ namespace {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-// Texts whose pieces stand apart, joined by runs of spaces.
-QString stykke(std::initializer_list<const char*> bitar, std::initializer_list<int> mellomrom)
+// A panel text of pieces that each begin a line of their own.
+QString stykke(std::initializer_list<const char*> bitar)
 {
-    QString s;
-    auto run = mellomrom.begin();
-    for (const char* bit : bitar) {
-        if (!s.isEmpty())
-            s += QString(*run++, u' ');
-        s += u8(bit);
-    }
-    return s;
+    QStringList l;
+    for (const char* bit : bitar)
+        l << u8(bit);
+    return l.join(u'\r');
 }
 
 class Meny : public Window {
@@ -121,8 +117,7 @@ void menyA(Meny& m, Form& f)
     m.panel(f, "Label1", {1000, 1000, 6200, 2300}, 0xFFFFFF, 0x000000,
             stykke({"Bøying av substantiv av alle kjønn etter hovudreglane:",
                     "ein gut - guten - gutar - gutane", "ei kvinne - kvinna - kvinner - kvinnene",
-                    "eit svar - svaret - svar - svara"},
-                   {14, 52, 39}));
+                    "eit svar - svaret - svar - svara"}));
     m.panel(f, "Label2", {1005, 4100, 6195, 3600}, 0xFFFFFF, Standardtekst,
             stykke({"Bøying av substantiv av alle kjønn - hovudreglar og unntak:",
                     "ein månad - månaden - månader - månadene (-nad)",
@@ -131,8 +126,7 @@ void menyA(Meny& m, Form& f)
                     "ei rot - rota - røter - røtene (omlyd)", "eit medium - mediet - medium - media",
                     "(Framandord på -(i)um har gjerne avvikande form.)",
                     "ein himmel - himmelen - himlar - himlane",
-                    "(Det kan vere samandraging i alle kjønn.)"},
-                   {6, 15, 20, 15, 45, 43, 13, 39}));
+                    "(Det kan vere samandraging i alle kjønn.)"}));
     m.panel(f, "Label3", {8000, 1000, 3000, 5730}, 0xFFFFFF, Standardtekst,
             u8("Substantiv i rett form i tekstar som presenterer periodar i litteraturhistoria:"));
     m.knapp(f, "Command1", {1350, 2280, 5500, 600},
@@ -155,8 +149,7 @@ void menyB(Meny& m, Form& f)
     m.panel(f, "Label1", {1000, 1000, 4600, 2750}, gul, Standardtekst,
             stykke({"Svake verb:", "1. klasse: kaste-kastar-kasta-har kasta",
                     "2. klasse: dømme-dømmer-dømde-har dømt", "lyse-lyser-lyste-har lyst",
-                    "3. klasse: telje-tel-talde-har talt", "4. klasse: nå-når-nådde-har nådd"},
-                   {55, 8, 20, 18, 22}));
+                    "3. klasse: telje-tel-talde-har talt", "4. klasse: nå-når-nådde-har nådd"}));
     m.panel(f, "Label4", {1000, 3950, 4600, 1800}, gul, 0x000000,
             u8("Sterke verb: vokalendring - og einstavingsform - i preteritum"));
     m.panel(f, "Label2", {1000, 5950, 4600, 1550}, gul, Standardtekst,
@@ -276,8 +269,7 @@ void menyF(Meny& m, Form& f)
                     "I dei 4 første får du hjelp ved at galne bokstavar forsvinn når du klikkar "
                     "'OK'.",
                     "I dei 8 siste får du inga hjelp på denne måten, slik det til vanleg er når du "
-                    "løyser kryssord."},
-                   {279, 37}));
+                    "løyser kryssord."}));
     const int lefts[] = {1500, 6000, 8500};
     m.rad(f, 1, 12,
           [&](int i) { return TwipRect{lefts[(i - 1) / 4], 2300 + 900 * ((i - 1) % 4), 2000, 500}; },

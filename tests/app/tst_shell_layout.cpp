@@ -58,27 +58,24 @@ private slots:
             "Her kan du velje mellom ulike kryssord på nynorsk, slik at det er mogleg å arbeide med "
             "grammatikk og ordtilfang på ein annan måte.");
         row("frmA", "Label1", {1000, 1000, 6200, 2300}, 0xFFFFFF, 0x000000, 9.75,
-            "Bøying av substantiv av alle kjønn etter hovudreglane:              ein gut - guten - gutar - "
-            "gutane                                                    ei kvinne - kvinna - kvinner - "
-            "kvinnene                                       eit svar - svaret - svar - svara");
+            "Bøying av substantiv av alle kjønn etter hovudreglane:\rein gut - guten - gutar - gutane\r"
+            "ei kvinne - kvinna - kvinner - kvinnene\reit svar - svaret - svar - svara");
         row("frmA", "Label2", {1005, 4100, 6195, 3600}, 0xFFFFFF, Std, 9.75,
-            "Bøying av substantiv av alle kjønn - hovudreglar og unntak:      ein månad - månaden - "
-            "månader - månadene (-nad)               ein villa - villaen - villaer - villaene (hankjønn: "
-            "-a)                    ei kjerring - kjerringa - kjerringar - kjerringane (-ing)               "
-            "ei rot - rota - røter - røtene (omlyd)                                             eit medium "
-            "- mediet - medium - media                                           (Framandord på -(i)um "
-            "har gjerne avvikande form.)             ein himmel - himmelen - himlar - himlane              "
-            "                         (Det kan vere samandraging i alle kjønn.)");
+            "Bøying av substantiv av alle kjønn - hovudreglar og unntak:\r"
+            "ein månad - månaden - månader - månadene (-nad)\r"
+            "ein villa - villaen - villaer - villaene (hankjønn: -a)\r"
+            "ei kjerring - kjerringa - kjerringar - kjerringane (-ing)\r"
+            "ei rot - rota - røter - røtene (omlyd)\reit medium - mediet - medium - media\r"
+            "(Framandord på -(i)um har gjerne avvikande form.)\r"
+            "ein himmel - himmelen - himlar - himlane\r(Det kan vere samandraging i alle kjønn.)");
         row("frmA", "Command11", {1350, 6600, 5500, 600}, Knapp, Systemfarge::Knappetekst, 12,
             "Oppgåve 11-12-13-14-15-16-17-18-19-20");
         row("frmA", "Command27", {8250, 6100, 1000, 400}, Knapp, Systemfarge::Knappetekst, 12, "27");
         row("frmA", "Command28", {9750, 1900, 1000, 400}, Knapp, Systemfarge::Knappetekst, 12, "28");
         row("frmA", "cmdHovud", {8000, 7100, 3000, 600}, Knapp, Systemfarge::Knappetekst, 12, "Hovudmenyen");
         row("frmB", "Label1", {1000, 1000, 4600, 2750}, 0x80FFFF, Std, 9.75,
-            "Svake verb:                                                       1. klasse: "
-            "kaste-kastar-kasta-har kasta        2. klasse: dømme-dømmer-dømde-har dømt                    "
-            "lyse-lyser-lyste-har lyst                  3. klasse: telje-tel-talde-har talt                "
-            "      4. klasse: nå-når-nådde-har nådd");
+            "Svake verb:\r1. klasse: kaste-kastar-kasta-har kasta\r2. klasse: dømme-dømmer-dømde-har dømt\r"
+            "lyse-lyser-lyste-har lyst\r3. klasse: telje-tel-talde-har talt\r4. klasse: nå-når-nådde-har nådd");
         row("frmB", "Label4", {1000, 3950, 4600, 1800}, 0x80FFFF, 0x000000, 9.75,
             "Sterke verb: vokalendring - og einstavingsform - i preteritum");
         row("frmB", "Command45", {6750, 1300, 1250, 600}, Knapp, Systemfarge::Knappetekst, 9.75, "Samsvars- bøying");
@@ -99,10 +96,9 @@ private slots:
         row("frmE", "Command16", {8500, 2000, 1000, 400}, Knapp, Systemfarge::Knappetekst, 9.75, "16");
         row("frmE", "cmdHovud", {8520, 6600, 2500, 600}, Knapp, Systemfarge::Knappetekst, 12, "Hovudmenyen");
         row("frmF", "Label1", {1000, 1000, 10000, 5000}, 0x000000, 0xFFFFFF, 9.75,
-            qPrintable(QString::fromUtf8("Her har du 12 kryssord å velje mellom:") + QString(279, ' ') +
-                       QString::fromUtf8("I dei 4 første får du hjelp ved at galne bokstavar forsvinn når du klikkar 'OK'.") +
-                       QString(37, ' ') +
-                       QString::fromUtf8("I dei 8 siste får du inga hjelp på denne måten, slik det til vanleg er når du løyser kryssord.")));
+            "Her har du 12 kryssord å velje mellom:\r"
+            "I dei 4 første får du hjelp ved at galne bokstavar forsvinn når du klikkar 'OK'.\r"
+            "I dei 8 siste får du inga hjelp på denne måten, slik det til vanleg er når du løyser kryssord.");
         row("frmF", "Command8", {6000, 5000, 2000, 500}, Knapp, Systemfarge::Knappetekst, 9.75, "8");
         row("frmF", "Command13", {8000, 6700, 2500, 900}, Knapp, Systemfarge::Knappetekst, 12, "Hovudmenyen");
         row("frmG", "Command15", {7000, 5000, 2000, 750}, Knapp, Systemfarge::Knappetekst, 12, "Oppgåve 15");
