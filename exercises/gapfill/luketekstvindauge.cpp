@@ -145,8 +145,13 @@ void Luketekstvindauge::build(Form& form)
         return c;
     };
     int n = 0;
-    for (const Tekstbit& b : r.tekst)
-        panellabel(QStringLiteral("lblTekst%1").arg(++n), tekstbitRect(r, b), b.tekst);
+    for (const Tekstbit& b : r.tekst) {
+        const TwipRect rect = tekstbitRect(r, b);
+        // A run of text is exactly as wide as its text and stays on its line; a rounding of
+        // the font's metrics must never push its last word out of sight. Taller labels wrap.
+        panellabel(QStringLiteral("lblTekst%1").arg(++n), rect, b.tekst).wordWrap =
+            rect.height > r.tekstbitHøgd;
+    }
     for (std::size_t i = 0; i < r.ordliste.size(); ++i)
         panellabel(QStringLiteral("lblOrd%1").arg(i + 1), ordlisteRect(r, int(i)), r.ordliste[i].tekst)
             .alignment = r.ordliste[i].justering;
