@@ -1,0 +1,19 @@
+// The program's own start, as in app/main.cpp, ending once the main menu has been painted.
+#include "firstpaint.h"
+
+#include "app/register.h"
+#include "desktop/frontend.h"
+#include "forms/navigator.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Navigator nav;
+    registrerVindauge(nav);
+    Frontend frontend(nav);
+    nav.start(QStringLiteral("frmHovudmeny"));
+    QuitAfterFirstPaint quit(frontend.window());
+    return app.exec();
+}

@@ -1,0 +1,443 @@
+#include "frontend.h"
+
+#include "look.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScreen>
+#include <limits>
+
+namespace {
+
+// A stored "\r" (or "\r\n") is a line break.
+QString shownText(const QString& s)
+{
+    if (!s.contains(u'\r'))
+        return s;
+    QString t = s;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    return t;
+}
+
+Qt::Alignment horizontal(Alignment a)
+{
+    switch (a) {
+    case Alignment::Center: return Qt::AlignHCenter;
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Sets a colour in every colour group, so that nothing changes colour when the window is
+// inactive (as it is while a message box is open). Disabled text greys as the desktop's does.
+void setRole(QPalette& p, QPalette::ColorRole role, const QColor& c, bool isText)
+{
+    p.setColor(QPalette::Active, role, c);
+    p.setColor(QPalette::Inactive, role, c);
+    if (isText)
+        p.setColor(QPalette::Disabled, role, QApplication::palette().color(QPalette::Disabled, role));
+    else
+        p.setColor(QPalette::Disabled, role, c);
+}
+
+}  // namespace
+
+Frontend::Frontend(Navigator& navigator, QObject* parent) : QObject(parent), m_nav(navigator)
+{
+    Look::prepareApplication();
+    m_nav.setObserver(this);
+    m_nav.setMeldingsport([this](const Melding& m) { showMessage(m); });
+}
+
+Frontend::~Frontend()
+{
+    m_nav.setObserver(nullptr);
+    m_nav.setMeldingsport({});
+    delete m_window.data();
+}
+
+bool Frontend::isCurrent(const QWidget* window) const
+{
+    return window && window == m_window.data();
+}
+
+QWidget* Frontend::window() const { return m_window.data(); }
+
+QWidget* Frontend::widget(const QString& control) const { return m_byName.value(control); }
+
+void Frontend::opened(Form& form)
+{
+    auto* w = new FormWindow([this] { m_nav.closeCurrent(); });
+    w->setObjectName(form.name());
+    w->setFixedSize(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
+    m_window = w;
+    m_shown.clear();
+    m_byName.clear();
+    m_options = nullptr;
+
+    for (auto& c : form.controls()) {
+        QWidget* cw = create(*c);
+        m_shown.push_back({c.get(), cw});
+        m_byName.insert(c->name, cw);
+    }
+    // Labels lie beneath every other control; among themselves the later one is on top.
+    for (auto it = m_shown.rbegin(); it != m_shown.rend(); ++it)
+        if (it->control->isLabel())
+            it->widget->lower();
+
+    QWidget* previous = nullptr;
+    for (Control* c : form.focusChain()) {
+        QWidget* next = m_byName.value(c->name);
+        if (previous && next)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+
+    Control* first = form.initialFocus();
+    form.focusRequest.clear();
+    sweep(form);
+    place(form);
+    w->show();
+    w->activateWindow();
+    if (QWidget* f = first ? m_byName.value(first->name) : nullptr)
+        f->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Frontend::create(Control& c)
+{
+    QWidget* parent = m_window;
+    QWidget* w = nullptr;
+    switch (c.kind) {
+    case ControlKind::Label: {
+        auto* l = new ClickLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setAutoFillBackground(true);
+        l->setFocusPolicy(Qt::NoFocus);
+        w = l;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto* e = new QLineEdit(parent);
+        e->setMaxLength(std::numeric_limits<int>::max());
+        w = e;
+        break;
+    }
+    case ControlKind::Button: {
+        auto* b = new WrapButton(parent);
+        b->setAutoDefault(true);  // Enter clicks the focused button, and only that one
+        w = b;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* b = new CheckBox(parent);
+        b->setAutoFillBackground(true);
+        w = b;
+        break;
+    }
+    case ControlKind::OptionButton: {
+        auto* b = new OptionButton(parent);
+        b->setAutoFillBackground(true);
+        b->setAutoExclusive(false);  // the window's one group takes care of that
+        if (!m_options) {
+            m_options = new QButtonGroup(m_window);
+            m_options->setExclusive(true);
+        }
+        m_options->addButton(b);
+        w = b;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* b = new QComboBox(parent);
+        b->setEditable(false);
+        b->addItems(c.items);
+        w = b;
+        break;
+    }
+    }
+    w->setObjectName(c.name);
+    w->setGeometry(Look::pixelRect(c.rect));
+    if (!c.isLabel() && !c.focusable)
+        w->setFocusPolicy(Qt::ClickFocus);
+    connectSignals(c, w);
+    return w;
+}
+
+void Frontend::connectSignals(const Control& c, QWidget* w)
+{
+    const QString name = c.name;
+    FormWindow* owner = m_window;
+    // Widgets of a window that has just closed report nothing more.
+    auto live = [this, owner] { return isCurrent(owner); };
+    switch (c.kind) {
+    case ControlKind::Label:
+        connect(static_cast<ClickLabel*>(w), &ClickLabel::clicked, this, [=, this] {
+            if (live())
+                m_nav.click(name);
+        });
+        break;
+    case ControlKind::TextBox:
+        connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this,
+                [=, this](const QString& text) {
+                    if (live())
+                        m_nav.type(name, text);
+                });
+        break;
+    case ControlKind::Button:
+        connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [=, this] {
+            if (live())
+                m_nav.click(name);
+        });
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
+                [=, this](bool checked) {
+                    if (live())
+                        m_nav.check(name, checked);
+                });
+        break;
+    case ControlKind::ComboBox:
+        // activated, not currentIndexChanged: it comes again for the item already shown,
+        // and never for a change the front-end makes itself.
+        connect(static_cast<QComboBox*>(w), &QComboBox::activated, this, [=, this](int index) {
+            if (live())
+                m_nav.pick(name, index);
+        });
+        break;
+    }
+}
+
+void Frontend::closed(Form& form)
+{
+    Q_UNUSED(form);
+    if (FormWindow* w = m_window) {
+        w->hide();
+        w->deleteLater();  // the running handler may sit on one of its widgets
+    }
+    m_window = nullptr;
+    m_options = nullptr;
+    m_shown.clear();
+    m_byName.clear();
+}
+
+void Frontend::settled(Form* form)
+{
+    if (form && m_window)
+        sweep(*form);
+}
+
+void Frontend::beforeMessage(Form* form)
+{
+    if (form && m_window)
+        sweep(*form);
+}
+
+void Frontend::ended()
+{
+    QCoreApplication::quit();
+}
+
+const QPalette& Frontend::palette(ControlKind kind, Farge foreColor, Farge backColor)
+{
+    const auto key = std::make_tuple(int(kind), foreColor, backColor);
+    auto it = m_palettes.find(key);
+    if (it != m_palettes.end())
+        return it->second;
+    QPalette p = QApplication::palette();
+    const QColor fore = Look::colour(foreColor), back = Look::colour(backColor);
+    const QColor frame = p.color(QPalette::Active, QPalette::Window);
+    switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        setRole(p, QPalette::Window, back, false);
+        setRole(p, QPalette::WindowText, fore, true);
+        break;
+    case ControlKind::TextBox:
+        setRole(p, QPalette::Window, frame, false);  // Fusion draws the frame from it
+        setRole(p, QPalette::Base, back, false);
+        setRole(p, QPalette::Text, fore, true);
+        break;
+    case ControlKind::Button:
+        setRole(p, QPalette::Window, frame, false);
+        setRole(p, QPalette::Button, back, false);
+        setRole(p, QPalette::ButtonText, fore, true);
+        break;
+    case ControlKind::ComboBox:
+        setRole(p, QPalette::Window, frame, false);
+        setRole(p, QPalette::Button, back, false);
+        setRole(p, QPalette::Base, back, false);
+        setRole(p, QPalette::ButtonText, fore, true);
+        setRole(p, QPalette::Text, fore, true);
+        setRole(p, QPalette::PlaceholderText, fore, true);
+        break;
+    }
+    return m_palettes.emplace(key, p).first->second;
+}
+
+const QFont& Frontend::font(const Control& c)
+{
+    const auto key = std::make_tuple(c.fontPt, c.bold, c.italic, c.underline);
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end())
+        it = m_fonts.emplace(key, Look::font(c)).first;
+    return it->second;
+}
+
+void Frontend::sweep(Form& form)
+{
+    FormWindow* w = m_window;
+    if (w->windowTitle() != form.caption)
+        w->setWindowTitle(form.caption);
+    if (m_formColour != form.backColor || !w->testAttribute(Qt::WA_SetPalette)) {
+        m_formColour = form.backColor;
+        QPalette p = QApplication::palette();
+        setRole(p, QPalette::Window, Look::colour(form.backColor), false);
+        w->setPalette(p);
+    }
+
+    // Unticking the checked option button is refused by an exclusive group.
+    if (m_options)
+        m_options->setExclusive(false);
+    for (Shown& s : m_shown)
+        show(s);
+    if (m_options)
+        m_options->setExclusive(true);
+
+    if (!form.focusRequest.isEmpty()) {
+        if (QWidget* f = m_byName.value(form.focusRequest))
+            f->setFocus(Qt::OtherFocusReason);
+        form.focusRequest.clear();
+    }
+}
+
+void Frontend::show(Shown& s)
+{
+    const Control& c = *s.control;
+    QWidget* w = s.widget;
+    if (s.fresh || s.fore != c.foreColor || s.back != c.backColor) {
+        const QPalette& p = palette(c.kind, c.foreColor, c.backColor);
+        if (c.kind == ControlKind::Button)
+            static_cast<WrapButton*>(w)->setStylePalette(p);
+        else
+            w->setPalette(p);
+        s.fore = c.foreColor;
+        s.back = c.backColor;
+    }
+    if (s.fresh || s.pt != c.fontPt || s.bold != c.bold || s.italic != c.italic ||
+        s.underline != c.underline) {
+        w->setFont(font(c));
+        s.pt = c.fontPt;
+        s.bold = c.bold;
+        s.italic = c.italic;
+        s.underline = c.underline;
+    }
+    s.fresh = false;
+
+    switch (c.kind) {
+    case ControlKind::Label: {
+        auto* l = static_cast<QLabel*>(w);
+        const QString t = shownText(c.text);
+        if (l->text() != t)
+            l->setText(t);
+        const Qt::Alignment a = Qt::AlignTop | horizontal(c.alignment);
+        if (l->alignment() != a)
+            l->setAlignment(a);
+        if (l->wordWrap() != c.wordWrap)
+            l->setWordWrap(c.wordWrap);
+        const int frame = c.border ? int(QFrame::Box | QFrame::Plain) : int(QFrame::NoFrame);
+        if (l->frameStyle() != frame)
+            l->setFrameStyle(frame);
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto* e = static_cast<QLineEdit*>(w);
+        if (e->text() != c.text)
+            e->setText(c.text);  // emits no textEdited
+        const Qt::Alignment a = Qt::AlignVCenter | horizontal(c.alignment);
+        if (e->alignment() != a)
+            e->setAlignment(a);
+        if (e->hasFrame() != c.border)
+            e->setFrame(c.border);
+        break;
+    }
+    case ControlKind::Button: {
+        auto* b = static_cast<WrapButton*>(w);
+        if (b->text() != c.text)
+            b->setText(c.text);
+        b->setHorizontalAlignment(horizontal(c.alignment));
+        break;
+    }
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        if (b->text() != c.text)
+            b->setText(c.text);
+        if (b->isChecked() != c.checked)
+            b->setChecked(c.checked);  // emits no clicked
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* b = static_cast<QComboBox*>(w);
+        const QSignalBlocker block(b);
+        QStringList items;
+        for (int i = 0; i < b->count(); ++i)
+            items << b->itemText(i);
+        if (items != c.items) {
+            b->clear();
+            b->addItems(c.items);
+        }
+        // The list shows the picked item, or else the control's text (such as a "?" that is
+        // not among the items) in the empty list's place.
+        const bool picked = c.listIndex >= 0 && c.listIndex < c.items.size() &&
+                            c.items.at(c.listIndex) == c.text;
+        const int index = picked ? c.listIndex : -1;
+        if (b->currentIndex() != index)
+            b->setCurrentIndex(index);
+        const QString placeholder = picked ? QString() : c.text;
+        if (b->placeholderText() != placeholder)
+            b->setPlaceholderText(placeholder);
+        break;
+    }
+    }
+
+    if (w->isVisibleTo(m_window) != c.visible)
+        w->setVisible(c.visible);
+    if (w->isEnabled() != c.enabled)
+        w->setEnabled(c.enabled);
+}
+
+void Frontend::place(const Form& form)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QSize size = m_window->size();
+    QPoint topLeft;
+    if (form.position)
+        topLeft = s.topLeft() + QPoint(Look::pixels(form.position->x), Look::pixels(form.position->y));
+    else
+        topLeft = s.topLeft() + QPoint((s.width() - size.width()) / 2, (s.height() - size.height()) / 2);
+    m_window->setGeometry(QRect(topLeft, size));  // the client area, not the frame
+}
+
+void Frontend::showMessage(const Melding& m)
+{
+    QMessageBox::Icon icon = QMessageBox::Information;
+    switch (m.ikon) {
+    case Meldingsikon::Stopp: icon = QMessageBox::Critical; break;
+    case Meldingsikon::Åtvaring: icon = QMessageBox::Warning; break;
+    case Meldingsikon::Info: icon = QMessageBox::Information; break;
+    }
+    // Modal over the open window; as a window of its own it takes none of that window's colours.
+    QMessageBox box(icon, m.tittel, shownText(m.prompt), QMessageBox::Ok, m_window.data());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// How the model's twips, colours and fonts look on this desktop.
+
+#include "forms/control.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+namespace Look {
+
+// The one typeface of the program and the pixel size that stands in for a point size.
+QFont font(double pt, bool bold = true, bool italic = false, bool underline = false);
+QFont font(const Control& control);
+int pixelSize(double pt);
+
+// Twips to logical pixels, 15 to the pixel; every edge is rounded on its own.
+int pixels(int twips);
+QRect pixelRect(const TwipRect& rect);
+
+// A model colour, 0xBBGGRR, or one of the desktop's system colours.
+QColor colour(Farge farge);
+
+// Fusion, a palette that is the same in active and inactive windows, the program's font,
+// and no quitting on the last window: the navigator decides when the program ends.
+void prepareApplication();
+
+}  // namespace Look

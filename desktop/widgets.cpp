@@ -1,0 +1,78 @@
+#include "widgets.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+FormWindow::FormWindow(std::function<void()> closeRequested)
+    : QWidget(nullptr, Qt::Window), m_closeRequested(std::move(closeRequested))
+{
+    setAutoFillBackground(true);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The model closes the window (and may end the program); Qt's own close does nothing.
+    event->ignore();
+    if (m_closeRequested)
+        m_closeRequested();
+}
+
+WrapButton::WrapButton(QWidget* parent) : QPushButton(parent) {}
+
+void WrapButton::setHorizontalAlignment(Qt::Alignment a)
+{
+    if (a == m_alignment)
+        return;
+    m_alignment = a;
+    update();
+}
+
+void WrapButton::setStylePalette(const QPalette& palette)
+{
+    setPalette(palette);
+    m_stylePalette = palette;
+    m_hasStylePalette = true;
+}
+
+void WrapButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    if (m_hasStylePalette)
+        opt.palette = m_stylePalette;
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);  // bevel and focus frame, no label
+
+    QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    if (opt.state & (QStyle::State_Sunken | QStyle::State_On))
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+    int flags = int(m_alignment) | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
+        flags |= Qt::TextHideMnemonic;
+    p.drawItemText(r, flags, opt.palette, isEnabled(), caption, QPalette::ButtonText);
+}
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QLabel::mousePressEvent(event);
+    m_pressed = true;
+    event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return QLabel::mouseReleaseEvent(event);
+    m_pressed = false;
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}

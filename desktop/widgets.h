@@ -1,0 +1,71 @@
+#pragma once
+// The few widgets the front-end needs beyond Qt's own.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+
+// A top-level window of the program. Its frame's close box does not close it: it asks the
+// navigator, which closes the window like any other.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(std::function<void()> closeRequested);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> m_closeRequested;
+};
+
+// A push button whose caption wraps at word boundaries when it is wider than the button.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit WrapButton(QWidget* parent);
+    void setHorizontalAlignment(Qt::Alignment a);
+    // The palette handed to the style. One palette shared by many buttons lets the style
+    // reuse what it has drawn for a button of the same size and state.
+    void setStylePalette(const QPalette& palette);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Qt::Alignment m_alignment = Qt::AlignHCenter;
+    QPalette m_stylePalette;
+    bool m_hasStylePalette = false;
+};
+
+// A label that reports a click of the left mouse button released over it.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A check box or option button that takes a click anywhere in its box, not only on its
+// indicator and caption.
+template <class Button> class WholeBoxButton : public Button {
+public:
+    explicit WholeBoxButton(QWidget* parent) : Button(parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+using CheckBox = WholeBoxButton<QCheckBox>;
+using OptionButton = WholeBoxButton<QRadioButton>;

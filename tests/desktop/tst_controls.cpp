@@ -1,0 +1,292 @@
+// Every kind of control on the screen, in a small window of the test's own: what the learner
+// types, ticks, picks and clicks reaches the model, and what the model writes reaches the screen.
+#include "support.h"
+
+#include "common/farger.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class Prøve : public Window {
+public:
+    Prøve() : Window(QStringLiteral("frmPrøve")) {}
+
+    QStringList klikk;  // the controls whose handler ran, in order
+    Melding melding;    // what "cmdMelding" shows
+
+    void build(Form& f) override
+    {
+        f.caption = QStringLiteral("Prøve");
+        f.backColor = 0x00C0C0;
+        f.label("lblTekst", {150, 150, 4000, 600}, QStringLiteral("Ei linje\rog ei til")).border = true;
+        // A small label in front of the one it was created after.
+        f.label("lblFeil", {1500, 150, 1000, 300}, QStringLiteral("feil")).onClick = logg("lblFeil");
+        f.textBox("Text1", {150, 900, 2000, 300});
+        Control& text2 = f.textBox("Text2", {150, 1350, 2000, 300});
+        text2.border = false;
+        text2.alignment = Alignment::Right;
+        f.button("cmdOk", {2400, 900, 1200, 400}, QStringLiteral("OK")).onClick = [this] {
+            logg("cmdOk")();
+            Form& form = *this->form();
+            form["Text1"].text = form["Text1"].text.toUpper();
+        };
+        f.button("cmdAnnan", {2400, 1350, 1200, 400}, QStringLiteral("Annan")).onClick = logg("cmdAnnan");
+        f.button("cmdNullstill", {2400, 1800, 1200, 400}, QStringLiteral("Nullstill")).onClick = [this] {
+            logg("cmdNullstill")();
+            for (auto& c : this->form()->controls())
+                c->checked = false;
+        };
+        f.button("cmdMelding", {2400, 2250, 1200, 400}, QStringLiteral("Melding")).onClick = [this] {
+            (*this->form())["lblTekst"].backColor = Ventebakgrunn;
+            visMelding(melding.prompt, melding.tittel, melding.ikon);
+            (*this->form())["lblTekst"].backColor = Rettbakgrunn;
+        };
+        f.checkBox("Check1", {150, 1800, 2000, 300}, QStringLiteral("Kryss")).onClick = logg("Check1");
+        f.optionButton("Option1", {150, 2250, 1000, 300}, QStringLiteral("og")).onClick = logg("Option1");
+        f.optionButton("Option2", {1150, 2250, 1000, 300}, QStringLiteral("å")).onClick = logg("Option2");
+        Control& combo = f.comboBox("Combo1", {150, 2700, 1500, 360}, {"open", "ope", "opne"});
+        combo.text = QStringLiteral("?");
+        // A label made after the button it lies under.
+        f.label("lblBak", {2250, 850, 1500, 1900});
+        combo.onClick = [this] {
+            logg("Combo1")();
+            Control& c = (*this->form())["Combo1"];
+            c.foreColor = c.text == "ope" ? Rettfarge : Feilfarge;
+            c.underline = c.text != "ope";
+        };
+    }
+
+private:
+    std::function<void()> logg(const char* name)
+    {
+        return [this, name] { klikk << QString::fromUtf8(name); };
+    }
+};
+
+struct PrøveScreen : Screen {
+    Prøve* prøve;
+    PrøveScreen() : Screen({}, false)
+    {
+        auto w = std::make_unique<Prøve>();
+        prøve = w.get();
+        nav.registrer(std::move(w));
+        nav.start(QStringLiteral("frmPrøve"));
+    }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Meldingsikon)
+
+class TestControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { WarningGuard::install(); }
+    void init() { WarningGuard::warnings().clear(); }
+    void cleanup()
+    {
+        Screen::flush();
+        QVERIFY2(WarningGuard::warnings().isEmpty(), qPrintable(WarningGuard::warnings().join('\n')));
+    }
+
+    void controlsAreTheirKinds();
+    void typingReachesTheModel();
+    void enterInATextBoxClicksNothing();
+    void ticksAndOptionsReachTheModel();
+    void modelCanUntickEveryOption();
+    void pickReachesTheModel();
+    void labelClickRunsItsHandler();
+    void messageBoxShowsThePrompt_data();
+    void messageBoxShowsThePrompt();
+};
+
+void TestControls::controlsAreTheirKinds()
+{
+    PrøveScreen s;
+    auto* label = s.widget<QLabel>("lblTekst");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Ei linje\nog ei til"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(label->wordWrap());
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->alignment(), Qt::AlignTop | Qt::AlignLeft);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(label->frameShape(), QFrame::Box);
+    QCOMPARE(label->lineWidth(), 1);
+    QCOMPARE(s.widget<QLabel>("lblFeil")->frameShape(), QFrame::NoFrame);
+    QVERIFY(s.widget<QLineEdit>("Text1")->hasFrame());
+    QVERIFY(!s.widget<QLineEdit>("Text2")->hasFrame());
+    QCOMPARE(s.widget<QLineEdit>("Text2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(s.widget<QPushButton>("cmdOk")->autoDefault());
+    QVERIFY(s.widget<QCheckBox>("Check1"));
+    QVERIFY(s.widget<QRadioButton>("Option1"));
+    auto* combo = s.widget<QComboBox>("Combo1");
+    QVERIFY(combo && !combo->isEditable());
+    QCOMPARE(combo->currentIndex(), -1);  // "?" is none of the items
+    QCOMPARE(combo->placeholderText(), QStringLiteral("?"));
+    QCOMPARE(s.window()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0));
+    // Labels lie beneath the other controls, the later label in front of the earlier.
+    QWidget* ok = s.widget("cmdOk");
+    QCOMPARE(s.window()->childAt(ok->geometry().center()), ok);
+    QCOMPARE(s.window()->childAt(s.widget("lblFeil")->geometry().center()), s.widget("lblFeil"));
+    QVERIFY(QTest::qWaitForWindowActive(s.window()));
+    QCOMPARE(QApplication::focusWidget(), s.widget("Text1"));  // first in the tab order
+}
+
+void TestControls::typingReachesTheModel()
+{
+    PrøveScreen s;
+    auto* e = s.widget<QLineEdit>("Text1");
+    QTest::keyClicks(e, QString::fromUtf8("båtar"));
+    QCOMPARE(s["Text1"].text, QString::fromUtf8("båtar"));
+
+    // A handler rewrites the text: the box shows it.
+    s.nav.click("cmdOk");
+    QCOMPARE(e->text(), QString::fromUtf8("BÅTAR"));
+
+    // A handler that leaves the text alone leaves the cursor where it was.
+    e->setCursorPosition(2);
+    s.nav.click("cmdAnnan");
+    QCOMPARE(e->cursorPosition(), 2);
+    QTest::keyClicks(e, "x");
+    QCOMPARE(s["Text1"].text, QString::fromUtf8("BÅxTAR"));
+}
+
+void TestControls::enterInATextBoxClicksNothing()
+{
+    PrøveScreen s;
+    QVERIFY(QTest::qWaitForWindowActive(s.window()));
+    s.widget("Text2")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(s.prøve->klikk.isEmpty());
+    s.widget("cmdAnnan")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(s.prøve->klikk, QStringList{"cmdAnnan"});
+}
+
+void TestControls::ticksAndOptionsReachTheModel()
+{
+    PrøveScreen s;
+    QTest::mouseClick(s.widget("Check1"), Qt::LeftButton);
+    QVERIFY(s["Check1"].checked);
+    QTest::mouseClick(s.widget("Option1"), Qt::LeftButton);
+    QTest::mouseClick(s.widget("Option2"), Qt::LeftButton);
+    QVERIFY(!s["Option1"].checked);
+    QVERIFY(s["Option2"].checked);
+    QVERIFY(!s.widget<QRadioButton>("Option1")->isChecked());
+    QCOMPARE(s.prøve->klikk, (QStringList{"Check1", "Option1", "Option2"}));
+    QTest::mouseClick(s.widget("Check1"), Qt::LeftButton);
+    QVERIFY(!s["Check1"].checked);
+}
+
+void TestControls::modelCanUntickEveryOption()
+{
+    PrøveScreen s;
+    QTest::mouseClick(s.widget("Option2"), Qt::LeftButton);
+    QTest::mouseClick(s.widget("Check1"), Qt::LeftButton);
+    s.nav.click("cmdNullstill");
+    QVERIFY(!s.widget<QRadioButton>("Option2")->isChecked());
+    QVERIFY(!s.widget<QCheckBox>("Check1")->isChecked());
+    // and the group is exclusive again
+    QTest::mouseClick(s.widget("Option1"), Qt::LeftButton);
+    QTest::mouseClick(s.widget("Option2"), Qt::LeftButton);
+    QVERIFY(!s.widget<QRadioButton>("Option1")->isChecked());
+}
+
+void TestControls::pickReachesTheModel()
+{
+    PrøveScreen s;
+    auto* combo = s.widget<QComboBox>("Combo1");
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    auto pick = [&](int row) {
+        combo->showPopup();
+        auto* view = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QRect r = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    pick(2);
+    QCOMPARE(s["Combo1"].listIndex, 2);
+    QCOMPARE(s["Combo1"].text, QStringLiteral("opne"));
+    QCOMPARE(combo->palette().color(QPalette::ButtonText), QColor(0xFF, 0, 0));  // Feilfarge is red
+    QVERIFY(combo->font().underline());
+    // The same item again is a pick again.
+    pick(2);
+    QCOMPARE(s.prøve->klikk, (QStringList{"Combo1", "Combo1"}));
+    // The arrow keys pick too.
+    QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(s["Combo1"].text, QStringLiteral("ope"));
+    QCOMPARE(combo->currentText(), QStringLiteral("ope"));
+    QCOMPARE(combo->palette().color(QPalette::ButtonText), QColor(0, 0, 0xFF));  // Rettfarge is blue
+    QVERIFY(!combo->font().underline());
+    QCOMPARE(s.prøve->klikk.size(), 3);
+
+    // The model puts back a text that is none of the items.
+    s["Combo1"].text = QStringLiteral("?");
+    s["Combo1"].listIndex = -1;
+    s.nav.handle([] {});
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->placeholderText(), QStringLiteral("?"));
+    QCOMPARE(s.prøve->klikk.size(), 3);
+}
+
+void TestControls::labelClickRunsItsHandler()
+{
+    PrøveScreen s;
+    QTest::mouseClick(s.widget("lblFeil"), Qt::LeftButton);
+    QCOMPARE(s.prøve->klikk, QStringList{"lblFeil"});
+}
+
+void TestControls::messageBoxShowsThePrompt_data()
+{
+    QTest::addColumn<Meldingsikon>("ikon");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("Stopp") << Meldingsikon::Stopp << int(QMessageBox::Critical);
+    QTest::newRow("Åtvaring") << Meldingsikon::Åtvaring << int(QMessageBox::Warning);
+    QTest::newRow("Info") << Meldingsikon::Info << int(QMessageBox::Information);
+}
+
+void TestControls::messageBoxShowsThePrompt()
+{
+    QFETCH(Meldingsikon, ikon);
+    QFETCH(int, icon);
+    PrøveScreen s;
+    s.prøve->melding = {QStringLiteral("Du veit jo at du har klart det.\rFinn på noko anna å gjere!"),
+                        QStringLiteral("Melding"), ikon};
+    QWidget* w = s.window();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QPoint inLabel = s.widget("lblTekst")->geometry().bottomRight() - QPoint(2, 2);
+    const QPoint inWindow(w->width() - 2, w->height() - 2);
+    const QColor windowColour = w->grab().toImage().pixelColor(inWindow);
+
+    bool shown = false;
+    answerNextMessageBox([&](QMessageBox* box) {
+        shown = true;
+        QCOMPARE(int(box->icon()), icon);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Melding"));
+        QCOMPARE(box->text(), QString::fromUtf8("Du veit jo at du har klart det.\nFinn på noko anna å gjere!"));
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->parentWidget(), w);
+        QVERIFY(box->isModal());
+        QCOMPARE(box->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+        // The window shows what the handler wrote before the message, in the same colours
+        // as when it was active.
+        const QImage shot = w->grab().toImage();
+        QCOMPARE(shot.pixelColor(inLabel), QColor(0xFF, 0xFF, 0x80));  // Ventebakgrunn
+        QCOMPARE(shot.pixelColor(inWindow), windowColour);
+    });
+    QTest::mouseClick(s.widget("cmdMelding"), Qt::LeftButton);
+    QVERIFY(shown);
+    QCOMPARE(s.widget("lblTekst")->palette().color(QPalette::Window), QColor(0x80, 0xFF, 0x80));
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

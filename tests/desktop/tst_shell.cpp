@@ -1,0 +1,342 @@
+// The program's own windows on the screen: where their controls sit, their colours and fonts,
+// where the windows open, and that clicks, Enter and Tab do what the model says.
+#include "support.h"
+
+#include "common/farger.h"
+#include "desktop/look.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { WarningGuard::install(); }
+    void init() { WarningGuard::warnings().clear(); }
+    void cleanup()
+    {
+        Screen::flush();
+        QVERIFY2(WarningGuard::warnings().isEmpty(), qPrintable(WarningGuard::warnings().join('\n')));
+    }
+
+    void controlSitsAtItsTwips_data();
+    void controlSitsAtItsTwips();
+    void controlCarriesItsColours_data();
+    void controlCarriesItsColours();
+    void fontFollowsPointSize_data();
+    void fontFollowsPointSize();
+    void marksSetByTheModelReachTheWidget();
+    void wideCaptionWraps_data();
+    void wideCaptionWraps();
+    void windowOpensInItsPlace_data();
+    void windowOpensInItsPlace();
+    void clickNavigates();
+    void enterClicksTheFocusedButton();
+    void tabFollowsTheModelsOrder_data();
+    void tabFollowsTheModelsOrder();
+    void frameCloseEndsTheProgram();
+    void everyWindowOpensAndCloses();
+};
+
+void TestShell::controlSitsAtItsTwips_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("pixels");
+    // Edges rounded one by one: 1000..6500 twips is 67..433, so 366 wide (not 5500/15 = 367).
+    QTest::newRow("frmG Label1") << "frmG" << "Label1" << QRect(67, 433, 366, 50);
+    // Top 500 → 33, bottom 6850 → 457: 424 high (not 6350/15 = 423).
+    QTest::newRow("frmC Label1") << "frmC" << "Label1" << QRect(67, 33, 667, 424);
+    QTest::newRow("frmA Label2") << "frmA" << "Label2" << QRect(67, 273, 413, 240);
+    QTest::newRow("frmA Command1") << "frmA" << "Command1" << QRect(90, 152, 367, 40);
+    QTest::newRow("frmB Command32") << "frmB" << "Command32" << QRect(507, 207, 40, 40);
+    QTest::newRow("main cmdAvslutt") << "frmHovudmeny" << "cmdAvslutt" << QRect(533, 460, 167, 40);
+}
+
+void TestShell::controlSitsAtItsTwips()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QRect, pixels);
+    Screen s(window);
+    QWidget* w = s.widget(control);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), pixels);
+    QCOMPARE(w->parentWidget(), s.window());
+}
+
+void TestShell::controlCarriesItsColours_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");  // empty: the window itself
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QColor>("colour");
+    const int back = QPalette::Window, text = QPalette::WindowText;
+    // The model writes 0xBBGGRR: 0xFF0000 is blue, 0x0000C0 dark red.
+    QTest::newRow("blue panel") << "frmHovudmeny" << "Label5" << back << QColor(0, 0, 0xFF);
+    QTest::newRow("red panel") << "frmHovudmeny" << "Label1" << back << QColor(0xC0, 0, 0);
+    QTest::newRow("blue text") << "frmHovudmeny" << "Label4" << text << QColor(0, 0, 0xCC);
+    QTest::newRow("navy text") << "frmHovudmeny" << "Label7" << text << QColor(0, 0, 0x80);
+    QTest::newRow("orange panel") << "frmHovudmeny" << "Label2" << back << QColor(0xFF, 0x80, 0);
+    QTest::newRow("desktop's text colour") << "frmA" << "Label2" << text
+                                           << QApplication::palette().color(QPalette::WindowText);
+    QTest::newRow("button face") << "frmA" << "cmdHovud" << int(QPalette::Button)
+                                 << QApplication::palette().color(QPalette::Button);
+    QTest::newRow("section A") << "frmA" << "" << back << QColor(0xC0, 0, 0);
+    QTest::newRow("section E") << "frmE" << "" << back << QColor(0, 0, 0xC0);
+    QTest::newRow("section F") << "frmF" << "" << back << QColor(0x99, 0x33, 0x99);
+}
+
+void TestShell::controlCarriesItsColours()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QColor, colour);
+    Screen s(window);
+    QWidget* w = control.isEmpty() ? s.window() : s.widget(control);
+    QVERIFY(w);
+    const auto r = QPalette::ColorRole(role);
+    QCOMPARE(w->palette().color(QPalette::Active, r), colour);
+    // The same while another window (a message box) is active.
+    QCOMPARE(w->palette().color(QPalette::Inactive, r), colour);
+
+    if (role == QPalette::Window) {
+        // What is drawn: a corner of the panel, or of the window, away from any text.
+        QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+        const QImage shot = s.window()->grab().toImage();
+        const QPoint corner = control.isEmpty() ? QPoint(2, 2) : w->geometry().bottomRight() - QPoint(2, 2);
+        QCOMPARE(QColor(shot.pixel(corner * shot.devicePixelRatio())), colour);
+    }
+}
+
+void TestShell::fontFollowsPointSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("12 pt button") << "frmHovudmeny" << "cmdA" << 16;
+    QTest::newRow("9.75 pt panel") << "frmHovudmeny" << "Label1" << 13;
+    QTest::newRow("9.75 pt button") << "frmD" << "Command4" << 13;
+    QTest::newRow("8.25 pt button") << "frmD" << "Command5" << 11;
+}
+
+void TestShell::fontFollowsPointSize()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, pixelSize);
+    Screen s(window);
+    const QFont f = s.widget(control)->font();
+    QCOMPARE(f.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(f.pixelSize(), pixelSize);
+    QVERIFY(f.bold());
+    QVERIFY(!f.italic());
+    QVERIFY(!f.underline());
+    QCOMPARE(QFontInfo(f).family(), QStringLiteral("Liberation Sans"));  // installed, not a stand-in
+}
+
+void TestShell::marksSetByTheModelReachTheWidget()
+{
+    Screen s;
+    Control& c = s["Label3"];
+    c.italic = true;
+    c.underline = true;
+    c.foreColor = Rettfarge;
+    c.backColor = Merkefarge;
+    c.text = QStringLiteral("Første linje\rAndre linje");
+    s.nav.handle([] {});  // any handler's end brings the screen up to date
+    auto* l = s.widget<QLabel>("Label3");
+    QVERIFY(l->font().italic());
+    QVERIFY(l->font().underline());
+    QVERIFY(l->font().bold());
+    QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
+    QCOMPARE(l->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0));
+    QCOMPARE(l->text(), QStringLiteral("Første linje\nAndre linje"));
+
+    c.italic = false;
+    c.underline = false;
+    c.visible = false;
+    s["cmdB"].enabled = false;
+    s.nav.handle([] {});
+    QVERIFY(!l->font().italic());
+    QVERIFY(!l->font().underline());
+    QVERIFY(l->isHidden());
+    QVERIFY(!s.widget("cmdB")->isEnabled());
+}
+
+void TestShell::wideCaptionWraps_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("fits") << "frmHovudmeny" << "cmdD" << 1;
+    QTest::newRow("too wide at 12 pt") << "frmB" << "Command11" << 2;
+    QTest::newRow("too wide at 9.75 pt") << "frmC" << "Command3" << 2;
+    QTest::newRow("hyphenated") << "frmB" << "Command45" << 2;
+}
+
+void TestShell::wideCaptionWraps()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(int, lines);
+    Screen s(window);
+    QWidget* b = s.widget(button);
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    // The rows of the button that hold caption pixels (dark on the light button face).
+    const QImage shot = b->grab().toImage();
+    int top = -1, bottom = -1, left = shot.width(), right = -1;
+    for (int y = 2; y < shot.height() - 2; ++y)
+        for (int x = 2; x < shot.width() - 2; ++x)
+            if (qGray(shot.pixel(x, y)) < 100) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    QVERIFY(top >= 0);
+    const int lineSpacing = QFontMetrics(b->font()).lineSpacing() * shot.devicePixelRatio();
+    const int shownLines = qRound(double(bottom - top + 1) / lineSpacing);
+    QCOMPARE(shownLines, lines);
+    // Centred, and clear of the button's edges.
+    QVERIFY(qAbs(left - (shot.width() - 1 - right)) <= 3);
+    QVERIFY(left > 2 && right < shot.width() - 3);
+}
+
+void TestShell::windowOpensInItsPlace_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("main menu") << "frmHovudmeny" << true;
+    QTest::newRow("frmA") << "frmA" << true;
+    QTest::newRow("frmG") << "frmG" << false;
+    QTest::newRow("exercise of G") << "frmG1" << true;
+}
+
+void TestShell::windowOpensInItsPlace()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, centred);
+    Screen s;
+    if (window != "frmHovudmeny")
+        s.goTo(window);
+    QWidget* w = s.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect screen = w->screen()->geometry();
+    QCOMPARE(w->size(), QSize(792, 573));  // 11880 × 8595 twips of client area
+    if (centred)  // the client area in the middle of the screen
+        QCOMPARE(w->geometry().topLeft(),
+                 screen.topLeft() + QPoint((screen.width() - 792) / 2, (screen.height() - 573) / 2));
+    else  // 60, 345 twips from the screen's top-left corner
+        QCOMPARE(w->geometry().topLeft(), screen.topLeft() + QPoint(4, 23));
+}
+
+void TestShell::clickNavigates()
+{
+    Screen s;
+    QPointer<QWidget> menu = s.window();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(s.widget("cmdA"), Qt::LeftButton);
+    QCOMPARE(s.nav.current()->name(), QStringLiteral("frmA"));
+    QVERIFY(menu && menu->isHidden());
+    QCOMPARE(s.window()->windowTitle(), QString::fromUtf8("Substantivbøying"));
+    QVERIFY(s.window()->isVisible());
+    Screen::flush();
+    QVERIFY(!menu);  // the closed window's widgets are gone
+    QVERIFY(QTest::qWaitForWindowActive(s.window()));
+    QCOMPARE(QApplication::focusWidget(), s.widget("Command1"));
+
+    QTest::mouseClick(s.widget("cmdHovud"), Qt::LeftButton);
+    QCOMPARE(s.nav.current()->name(), QStringLiteral("frmHovudmeny"));
+    QVERIFY(QTest::qWaitForWindowActive(s.window()));
+    QCOMPARE(QApplication::focusWidget(), s.widget("cmdA"));
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown += w->isVisible();
+    QCOMPARE(shown, 1);
+}
+
+void TestShell::enterClicksTheFocusedButton()
+{
+    Screen s;
+    QVERIFY(QTest::qWaitForWindowActive(s.window()));
+    QCOMPARE(QApplication::focusWidget(), s.widget("cmdA"));
+    s.widget("cmdC")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(s.nav.current()->name(), QStringLiteral("frmC"));
+}
+
+void TestShell::tabFollowsTheModelsOrder_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("next");
+    QTest::newRow("main menu") << "frmHovudmeny" << "cmdF" << QStringList{"cmdAvslutt", "cmdG", "cmdA"};
+    QTest::newRow("frmA") << "frmA" << "Command30" << QStringList{"cmdHovud", "Command31"};
+    QTest::newRow("frmC") << "frmC" << "Command17" << QStringList{"cmdCog2"};
+}
+
+void TestShell::tabFollowsTheModelsOrder()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, from);
+    QFETCH(QStringList, next);
+    Screen s(window);
+    QVERIFY(QTest::qWaitForWindowActive(s.window()));
+    s.widget(from)->setFocus(Qt::OtherFocusReason);
+    for (const QString& n : next) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), n);
+    }
+}
+
+void TestShell::frameCloseEndsTheProgram()
+{
+    Screen s;
+    s.goTo("frmB");
+    QPointer<QWidget> w = s.window();
+    QVERIFY(!w->close());  // Qt's own close is refused: the model closes the window
+    QVERIFY(!s.nav.running());
+    QCOMPARE(s.nav.openCount(), 0);
+    QVERIFY(!s.window());
+    QVERIFY(w->isHidden());
+    Screen::flush();
+    QVERIFY(!w);
+}
+
+void TestShell::everyWindowOpensAndCloses()
+{
+    Screen s;
+    const QStringList names = s.nav.windowNames();
+    QCOMPARE(names.size(), 128);
+    for (const QString& name : names) {
+        if (name != "frmHovudmeny")
+            s.goTo(name);
+        Form& form = *s.nav.current();
+        QCOMPARE(form.name(), name);
+        QWidget* w = s.window();
+        QVERIFY2(w && w->isVisible(), qPrintable(name));
+        QCOMPARE(w->windowTitle(), form.caption);
+        QCOMPARE(w->size(), QSize(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight)));
+        for (auto& c : form.controls()) {
+            QWidget* cw = s.widget(c->name);
+            QVERIFY2(cw && cw->objectName() == c->name, qPrintable(name + ' ' + c->name));
+            QCOMPARE(cw->isVisibleTo(w), c->visible);
+        }
+        Screen::flush();
+        int shown = 0;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            shown += t->isVisible();
+        QVERIFY2(shown == 1, qPrintable(name));
+    }
+    s.window()->close();
+    QVERIFY(!s.nav.running());
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
