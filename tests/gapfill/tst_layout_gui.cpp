@@ -1,11 +1,14 @@
 // The running texts of the gap-fill windows, measured in the pinned font: each run of text ends
 // where its gap begins, stays inside its label and its panel, and each window has the lines and
 // runs its exercise asks for.
+#include "app/register.h"
+#include "desktop/frontend.h"
 #include "desktop/look.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QtTest>
 #include <cmath>
 #include <map>
@@ -131,6 +134,34 @@ private slots:
                         feil << QStringLiteral("Text%1: \"%2\" wider than its gap").arg(i).arg(u8(form));
         }
         QVERIFY2(feil.isEmpty(), qPrintable(feil.join("\n")));
+    }
+
+    // On the screen, every run of text shows whole: no word of it wraps out of sight below its
+    // line, however the font rounds its widths.
+    void runsShowWhole_data() { layout_data(); }
+    void runsShowWhole()
+    {
+        QFETCH(QString, vindauge);
+        if (vindauge.isEmpty())
+            QSKIP("no gap-fill records yet");
+        Navigator nav;
+        registrerVindauge(nav);
+        Frontend frontend(nav);
+        nav.start(vindauge);
+        const Luketekst& r = *finnLuketekst(vindauge);
+        int sett = 0;
+        for (const Tekstbit& b : r.tekst) {
+            auto* l = qobject_cast<QLabel*>(frontend.widget(QStringLiteral("lblTekst%1").arg(++sett)));
+            QVERIFY(l);
+            QCOMPARE(l->text(), u8(b.tekst).replace(u'\r', u'\n'));
+            const QFontMetrics fm(l->font());
+            const int linjer = int(l->text().count(u'\n')) + 1;
+            const QRect lagt = fm.boundingRect(QRect(0, 0, l->width(), 10000),
+                                               l->wordWrap() ? int(Qt::TextWordWrap) : 0, l->text());
+            QVERIFY2(lagt.height() <= linjer * fm.lineSpacing() && lagt.height() <= l->height(),
+                     qPrintable(l->text()));
+        }
+        nav.closeCurrent();
     }
 
     // The lines and runs of text that each exercise has; every line from the first to the last
