@@ -5,6 +5,10 @@
 
 #include <vector>
 
+// The instruction of every section A text but one.
+inline constexpr const char* InstruksjonSubstantiv =
+    "Desse 10 substantiva skal setjast på rett plass i rett form i denne teksten. Klikk i ruta og skriv, eller bruk tabulatortasten for å flytte til neste rute. Små eller store bokstavar kan nyttast etter val. Om det finst alternativ, blir berre hovudformer aksepterte. Klikk 'OK' når du er ferdig. Du får ikkje vite kva som rett før du har klart alt sjølv!";
+
 std::vector<Luketekst> luketekstarA21A24();
 std::vector<Luketekst> luketekstarA25A27();
 std::vector<Luketekst> luketekstarA28A31();

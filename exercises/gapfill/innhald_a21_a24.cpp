@@ -4,13 +4,6 @@
 // Every text label is as wide as its text in the pinned font (Liberation Sans bold, 13 px);
 // a label ends where its gap begins, and the text after a gap starts 80 twips right of it.
 
-namespace {
-
-const char* const instruksjonA21 =
-    "Desse 10 substantiva skal setjast på rett plass i rett form i denne teksten. Klikk i ruta og skriv, eller bruk tabulatortasten for å flytte til neste rute. Små eller store bokstavar kan nyttast etter val. Om det finst alternativ, blir berre hovudformer aksepterte. Klikk 'OK' når du er ferdig. Du får ikkje vite kva som rett før du har klart alt sjølv!";
-
-}  // namespace
-
 std::vector<Luketekst> luketekstarA21A24()
 {
     return {
@@ -21,7 +14,7 @@ std::vector<Luketekst> luketekstarA21A24()
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
-            .instruksjon = instruksjonA21,
+            .instruksjon = InstruksjonSubstantiv,
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 2805, .tekst = "Mange byrjar med dei norrøne"},
@@ -139,7 +132,7 @@ std::vector<Luketekst> luketekstarA21A24()
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
-            .instruksjon = instruksjonA21,
+            .instruksjon = InstruksjonSubstantiv,
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 975, .tekst = "Dei kjende"},
@@ -198,7 +191,7 @@ std::vector<Luketekst> luketekstarA21A24()
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
-            .instruksjon = instruksjonA21,
+            .instruksjon = InstruksjonSubstantiv,
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 4575, .tekst = "Kva skulle diktinga gjere i opplysningstida? Ei av"},

@@ -2,17 +2,9 @@
 
 #include <utility>
 
-
 // Exercises 25 to 27 of section A: Romanticism, National Romanticism and poetic realism.
 // Each text line n stands at top 730 + 370 * (n - 1); a run of text is as wide as its text and
 // ends where the next gap begins, overlapping it by 15 twips at most.
-
-namespace {
-
-const char* const instruksjon =
-    "Desse 10 substantiva skal setjast på rett plass i rett form i denne teksten. Klikk i ruta og skriv, eller bruk tabulatortasten for å flytte til neste rute. Små eller store bokstavar kan nyttast etter val. Om det finst alternativ, blir berre hovudformer aksepterte. Klikk 'OK' når du er ferdig. Du får ikkje vite kva som rett før du har klart alt sjølv!";
-
-}  // namespace
 
 std::vector<Luketekst> luketekstarA25A27()
 {
@@ -28,7 +20,7 @@ std::vector<Luketekst> luketekstarA25A27()
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
-            .instruksjon = instruksjon,
+            .instruksjon = InstruksjonSubstantiv,
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 1080, .tekst = "I dei tidlege"},
@@ -86,7 +78,7 @@ std::vector<Luketekst> luketekstarA25A27()
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
-            .instruksjon = instruksjon,
+            .instruksjon = InstruksjonSubstantiv,
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 5175, .tekst = "Nasjonalromantikken var, på same måten som dei fleste"},
@@ -147,7 +139,7 @@ std::vector<Luketekst> luketekstarA25A27()
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
-            .instruksjon = instruksjon,
+            .instruksjon = InstruksjonSubstantiv,
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 5145, .tekst = "Den poetiske realismen er namnet på 1850- og 1860-åra"},

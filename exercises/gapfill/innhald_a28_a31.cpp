@@ -1,14 +1,10 @@
 #include "innhald.h"
 
-
 // Exercises 28 to 31 of section A: nouns in running texts on Nordic and Norwegian literature
 // from realism to neo-realism. Each run of text is as wide as its text in the panel font (bold,
 // 13 px) and ends where the next gap begins, overlapping it by 15 twips at most.
 
 namespace {
-
-const char* const instruksjon =
-    "Desse 10 substantiva skal setjast på rett plass i rett form i denne teksten. Klikk i ruta og skriv, eller bruk tabulatortasten for å flytte til neste rute. Små eller store bokstavar kan nyttast etter val. Om det finst alternativ, blir berre hovudformer aksepterte. Klikk 'OK' når du er ferdig. Du får ikkje vite kva som rett før du har klart alt sjølv!";
 
 // Realismen i Norden på 1870-talet.
 Luketekst lagA28()
@@ -20,7 +16,7 @@ Luketekst lagA28()
         .oppsett = Oppsett::Standard,
         .normalisering = Normalisering::TrimOgSmå,
         .feiltittel = "Kontroller svaret!",
-        .instruksjon = instruksjon,
+        .instruksjon = InstruksjonSubstantiv,
         .tekst =
             {
                 {.linje = 1, .left = 1200, .width = 1830, .tekst = "Realismen kom hit i"},
@@ -81,7 +77,7 @@ Luketekst lagA29()
         .oppsett = Oppsett::Standard,
         .normalisering = Normalisering::TrimOgSmå,
         .feiltittel = "Kontroller svaret!",
-        .instruksjon = instruksjon,
+        .instruksjon = InstruksjonSubstantiv,
         .tekst =
             {
                 {.linje = 1, .left = 1200, .width = 3345, .tekst = "Naturalismen kom frå Frankrike, der"},
@@ -144,7 +140,7 @@ Luketekst lagA30()
         .oppsett = Oppsett::Standard,
         .normalisering = Normalisering::TrimOgSmå,
         .feiltittel = "Kontroller svaret!",
-        .instruksjon = instruksjon,
+        .instruksjon = InstruksjonSubstantiv,
         .tekst =
             {
                 {.linje = 1, .left = 1200, .width = 4800, .tekst = "Tidleg på 1890-talet kom det på nytt store og viktige"},
@@ -205,7 +201,7 @@ Luketekst lagA31()
         .oppsett = Oppsett::Standard,
         .normalisering = Normalisering::TrimOgSmå,
         .feiltittel = "Kontroller svaret!",
-        .instruksjon = instruksjon,
+        .instruksjon = InstruksjonSubstantiv,
         .tekst =
             {
                 {.linje = 1, .left = 1200, .width = 6405, .tekst = "Rundt 1900 kom det eit generasjonsskifte i norsk litteratur, og mange"},

@@ -5,13 +5,6 @@
 // Every text label is as wide as its text in the pinned font (Liberation Sans bold, 13 px);
 // a label ends where its gap begins, and the text after a gap starts 80 twips right of it.
 
-namespace {
-
-const char* const instruksjonA32A34 =
-    "Desse 10 substantiva skal setjast på rett plass i rett form i denne teksten. Klikk i ruta og skriv, eller bruk tabulatortasten for å flytte til neste rute. Små eller store bokstavar kan nyttast etter val. Om det finst alternativ, blir berre hovudformer aksepterte. Klikk 'OK' når du er ferdig. Du får ikkje vite kva som rett før du har klart alt sjølv!";
-
-}  // namespace
-
 std::vector<Luketekst> luketekstarA32A34()
 {
     return {
@@ -22,7 +15,7 @@ std::vector<Luketekst> luketekstarA32A34()
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
-            .instruksjon = instruksjonA32A34,
+            .instruksjon = InstruksjonSubstantiv,
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 6150, .tekst = "Mange store forfattarar i mellomkrigstida høyrde til ein generasjon"},
@@ -81,7 +74,7 @@ std::vector<Luketekst> luketekstarA32A34()
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
-            .instruksjon = instruksjonA32A34,
+            .instruksjon = InstruksjonSubstantiv,
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 570, .tekst = "Lojale"},
@@ -138,7 +131,7 @@ std::vector<Luketekst> luketekstarA32A34()
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
-            .instruksjon = instruksjonA32A34,
+            .instruksjon = InstruksjonSubstantiv,
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 5805, .tekst = "Den som skriv litteraturhistorie, veit at det er vanskeleg å setje"},
