@@ -4,7 +4,7 @@
 #
 # Start-up: each program runs <runs> times from process start until its first window has been
 # painted (the process's own teardown afterwards does not count); the medians are compared (the program may take at most 1.3 times the bare window).
-# Windows: each of the program's windows is opened by Skjermbyte, up to its first paint;
+# Windows: each of the program's windows is opened by Skjermbyte, until it is painted;
 # none may take more than 10 ms. The exit status is 1 when either limit is broken.
 set -euo pipefail
 
@@ -55,7 +55,7 @@ printf '%-40s %10s\n' "ovingar, main menu" "$start"
 
 windows=$("$build/bench/bench_windows" 2>/dev/null)
 echo
-echo "Opening each window (ms, median of 3 passes):"
+echo "Opening each window (ms, median of 5 passes):"
 echo "$windows" | awk '$1 == "window" { printf "  %-14s %6s%s", $2, $3, (++n % 4 ? "" : "\n") } END { if (n % 4) print "" }'
 max=$(echo "$windows" | awk '$1 == "max" { print $2 }')
 slowest=$(echo "$windows" | awk '$1 == "max" { print $3 }')

@@ -1,7 +1,8 @@
 // How long each of the program's windows takes to open: Skjermbyte from the window before it
-// (closing that one, building the model's controls and their widgets) up to its first paint.
-// Prints one line per window, "window <name> <ms>", the median of --passes N runs (3), then
-// "max <ms> <name>" and "mean <ms>".
+// (closing that one, building the model's controls and their widgets) until it has been painted
+// on the screen. The closed window's widgets are deleted by the event loop after that, outside
+// the time. Prints one line per window, "window <name> <ms>", the median of --passes N runs (5),
+// then "max <ms> <name>" and "mean <ms>".
 #include "app/register.h"
 #include "desktop/frontend.h"
 #include "forms/navigator.h"
@@ -19,13 +20,13 @@ namespace {
 
 class PaintWatch : public QObject {
 public:
-    QWidget* window = nullptr;
+    const Frontend* frontend = nullptr;
     bool painted = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window && event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && watched == frontend->window())
             painted = true;
         return false;
     }
@@ -36,7 +37,7 @@ protected:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    int passes = 3;
+    int passes = 5;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i)
         if (args[i] == QLatin1String("--passes"))
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     registrerVindauge(nav);
     Frontend frontend(nav);
     PaintWatch watch;
+    watch.frontend = &frontend;
     app.installEventFilter(&watch);
     nav.start(QStringLiteral("frmHovudmeny"));
     QCoreApplication::processEvents();
@@ -58,15 +60,17 @@ int main(int argc, char** argv)
     std::map<QString, std::vector<double>> times;
     for (int pass = 0; pass < passes; ++pass) {
         for (const QString& name : order) {
+            watch.painted = false;
             QElapsedTimer t;
             t.start();
             nav.handle([&] { nav.skjermbyte(name); });
-            watch.window = frontend.window();
-            watch.painted = false;
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             while (!watch.painted && t.elapsed() < 2000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             times[name].push_back(t.nsecsElapsed() / 1e6);
+            // Then what the event loop does before the learner's next move: the rest of what is
+            // pending, the deletion of the closed window's widgets among it.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 

@@ -38,6 +38,10 @@ public:
             form["Text1"].text = form["Text1"].text.toUpper();
         };
         f.button("cmdAnnan", {2400, 1350, 1200, 400}, QStringLiteral("Annan")).onClick = logg("cmdAnnan");
+        f.button("cmdIgjen", {3700, 900, 1200, 400}, QStringLiteral("Igjen")).onClick = [this] {
+            logg("cmdIgjen")();
+            skjermbyte(QStringLiteral("frmPrøve"));  // the same window, opened afresh
+        };
         f.button("cmdNullstill", {2400, 1800, 1200, 400}, QStringLiteral("Nullstill")).onClick = [this] {
             logg("cmdNullstill")();
             for (auto& c : this->form()->controls())
@@ -100,6 +104,7 @@ private slots:
     void controlsAreTheirKinds();
     void typingReachesTheModel();
     void enterInATextBoxClicksNothing();
+    void closedWidgetsReportNothing();
     void ticksAndOptionsReachTheModel();
     void modelCanUntickEveryOption();
     void pickReachesTheModel();
@@ -170,6 +175,34 @@ void TestControls::enterInATextBoxClicksNothing()
     s.widget("cmdAnnan")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(s.prøve->klikk, QStringList{"cmdAnnan"});
+}
+
+void TestControls::closedWidgetsReportNothing()
+{
+    PrøveScreen s;
+    QPointer<QLineEdit> old = s.widget<QLineEdit>("Text1");
+    QTest::keyClicks(old, "gamal");
+    QPointer<QWidget> frame = s.window();
+    QTest::mouseClick(s.widget("cmdIgjen"), Qt::LeftButton);
+
+    // The window is built afresh: new widgets, designed state, one window on the screen.
+    auto* e = s.widget<QLineEdit>("Text1");
+    QVERIFY(e && e != old);
+    QVERIFY(e->text().isEmpty());
+    QVERIFY(old && !old->isVisible());
+    QCOMPARE(s.window(), frame.data());
+    QVERIFY(s.window()->isVisible());
+    // What still reaches the closed window's widgets goes nowhere.
+    QTest::keyClicks(old, "x");
+    QCOMPARE(s["Text1"].text, QString());
+    QTest::keyClicks(e, "ny");
+    QCOMPARE(s["Text1"].text, QStringLiteral("ny"));
+    Screen::flush();
+    QVERIFY(!old);
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown += w->isVisible();
+    QCOMPARE(shown, 1);
 }
 
 void TestControls::ticksAndOptionsReachTheModel()
