@@ -64,30 +64,21 @@ Frontend::~Frontend()
     delete m_window.data();
 }
 
-bool Frontend::isCurrent(const QWidget* page) const
+bool Frontend::isCurrent(const QWidget* window) const
 {
-    return page && page == m_page.data();
+    return window && window == m_window.data();
 }
 
-QWidget* Frontend::window() const { return m_page ? m_window.data() : nullptr; }
+QWidget* Frontend::window() const { return m_window.data(); }
 
 QWidget* Frontend::widget(const QString& control) const { return m_byName.value(control); }
 
 void Frontend::opened(Form& form)
 {
-    // A window that closed within this handler hands its frame on to the one that opens: the
-    // screen changes in place, without taking a window down and putting another one up.
-    FormWindow* w = m_window;
-    if (!w) {
-        w = new FormWindow([this] { m_nav.closeCurrent(); });
-        m_window = w;
-    }
-    const QSize size(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
+    auto* w = new FormWindow([this] { m_nav.closeCurrent(); });
     w->setObjectName(form.name());
-    w->setFixedSize(size);
-    m_page = new QWidget(w);
-    m_pageIsNew = true;
-    m_page->setGeometry(QRect(QPoint(0, 0), size));
+    w->setFixedSize(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
+    m_window = w;
     m_shown.clear();
     m_byName.clear();
     m_options = nullptr;
@@ -114,7 +105,6 @@ void Frontend::opened(Form& form)
     form.focusRequest.clear();
     sweep(form);
     place(form);
-    m_page->show();
     w->show();
     w->activateWindow();
     if (QWidget* f = first ? m_byName.value(first->name) : nullptr)
@@ -123,7 +113,7 @@ void Frontend::opened(Form& form)
 
 QWidget* Frontend::create(Control& c)
 {
-    QWidget* parent = m_page;
+    QWidget* parent = m_window;
     QWidget* w = nullptr;
     switch (c.kind) {
     case ControlKind::Label: {
@@ -157,7 +147,7 @@ QWidget* Frontend::create(Control& c)
         b->setAutoFillBackground(true);
         b->setAutoExclusive(false);  // the window's one group takes care of that
         if (!m_options) {
-            m_options = new QButtonGroup(m_page);
+            m_options = new QButtonGroup(m_window);
             m_options->setExclusive(true);
         }
         m_options->addButton(b);
@@ -183,7 +173,7 @@ QWidget* Frontend::create(Control& c)
 void Frontend::connectSignals(const Control& c, QWidget* w)
 {
     const QString name = c.name;
-    QWidget* owner = m_page;
+    FormWindow* owner = m_window;
     // Widgets of a window that has just closed report nothing more.
     auto live = [this, owner] { return isCurrent(owner); };
     switch (c.kind) {
@@ -228,11 +218,11 @@ void Frontend::connectSignals(const Control& c, QWidget* w)
 void Frontend::closed(Form& form)
 {
     Q_UNUSED(form);
-    if (QWidget* page = m_page) {
-        page->hide();
-        page->deleteLater();  // the running handler may sit on one of its widgets
+    if (FormWindow* w = m_window) {
+        w->hide();
+        w->deleteLater();  // the running handler may sit on one of its widgets
     }
-    m_page = nullptr;
+    m_window = nullptr;
     m_options = nullptr;
     m_shown.clear();
     m_byName.clear();
@@ -240,35 +230,14 @@ void Frontend::closed(Form& form)
 
 void Frontend::settled(Form* form)
 {
-    retireEmptyFrame();
-    if (form && m_page)
+    if (form && m_window)
         sweep(*form);
-    // A window opened in place of another is painted now, as the handler leaves it, rather
-    // than when the toolkit next gets round to updating the screen.
-    if (m_pageIsNew && m_page && m_window->isVisible()) {
-        // Each widget shown asks for its own repaint later; take those requests in first, so
-        // that this one paint covers them and the window is not painted twice.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-        m_window->repaint();
-    }
-    m_pageIsNew = false;
 }
 
 void Frontend::beforeMessage(Form* form)
 {
-    retireEmptyFrame();
-    if (form && m_page)
+    if (form && m_window)
         sweep(*form);
-}
-
-void Frontend::retireEmptyFrame()
-{
-    if (m_page || !m_window)
-        return;
-    FormWindow* w = m_window;
-    w->hide();
-    w->deleteLater();
-    m_window = nullptr;
 }
 
 void Frontend::ended()
@@ -440,7 +409,7 @@ void Frontend::show(Shown& s)
     }
     }
 
-    if (w->isVisibleTo(m_page) != c.visible)
+    if (w->isVisibleTo(m_window) != c.visible)
         w->setVisible(c.visible);
     if (w->isEnabled() != c.enabled)
         w->setEnabled(c.enabled);

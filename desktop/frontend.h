@@ -55,14 +55,10 @@ private:
     const QPalette& palette(ControlKind kind, Farge fore, Farge back);
     const QFont& font(const Control& control);
     void place(const Form& form);
-    bool isCurrent(const QWidget* page) const;
-    void retireEmptyFrame();
+    bool isCurrent(const QWidget* window) const;
 
     Navigator& m_nav;
-    // The open window's frame, and the page inside it that holds the window's controls.
     QPointer<FormWindow> m_window;
-    QPointer<QWidget> m_page;
-    bool m_pageIsNew = false;
     QButtonGroup* m_options = nullptr;
     std::vector<Shown> m_shown;
     QHash<QString, QWidget*> m_byName;

@@ -182,7 +182,7 @@ void TestControls::closedWidgetsReportNothing()
     PrøveScreen s;
     QPointer<QLineEdit> old = s.widget<QLineEdit>("Text1");
     QTest::keyClicks(old, "gamal");
-    QPointer<QWidget> frame = s.window();
+    QPointer<QWidget> before = s.window();
     QTest::mouseClick(s.widget("cmdIgjen"), Qt::LeftButton);
 
     // The window is built afresh: new widgets, designed state, one window on the screen.
@@ -190,7 +190,8 @@ void TestControls::closedWidgetsReportNothing()
     QVERIFY(e && e != old);
     QVERIFY(e->text().isEmpty());
     QVERIFY(old && !old->isVisible());
-    QCOMPARE(s.window(), frame.data());
+    QVERIFY(before && before->isHidden());  // the closed window has left the screen
+    QVERIFY(s.window() != before);
     QVERIFY(s.window()->isVisible());
     // What still reaches the closed window's widgets goes nowhere.
     QTest::keyClicks(old, "x");

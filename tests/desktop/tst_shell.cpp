@@ -64,8 +64,8 @@ void TestShell::controlSitsAtItsTwips()
     Screen s(window);
     QWidget* w = s.widget(control);
     QVERIFY(w);
-    QCOMPARE(w->window(), s.window());
-    QCOMPARE(QRect(w->mapTo(s.window(), QPoint(0, 0)), w->size()), pixels);
+    QCOMPARE(w->geometry(), pixels);
+    QCOMPARE(w->parentWidget(), s.window());
 }
 
 void TestShell::controlCarriesItsColours_data()
@@ -239,15 +239,15 @@ void TestShell::windowOpensInItsPlace()
 void TestShell::clickNavigates()
 {
     Screen s;
-    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
-    QPointer<QWidget> menuButton = s.widget("cmdA");
-    QTest::mouseClick(menuButton, Qt::LeftButton);
+    QPointer<QWidget> menu = s.window();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(s.widget("cmdA"), Qt::LeftButton);
     QCOMPARE(s.nav.current()->name(), QStringLiteral("frmA"));
-    QVERIFY(menuButton && !menuButton->isVisible());
+    QVERIFY(menu && menu->isHidden());
     QCOMPARE(s.window()->windowTitle(), QString::fromUtf8("Substantivbøying"));
     QVERIFY(s.window()->isVisible());
     Screen::flush();
-    QVERIFY(!menuButton);  // the closed window's widgets are gone
+    QVERIFY(!menu);  // the closed window's widgets are gone
     QVERIFY(QTest::qWaitForWindowActive(s.window()));
     QCOMPARE(QApplication::focusWidget(), s.widget("Command1"));
 
