@@ -1,8 +1,8 @@
 // How long each of the program's windows takes to open: Skjermbyte from the window before it
 // (closing that one, building the model's controls and their widgets) until it has been painted
 // on the screen; what the event loop still has to do after that paint is done before the next
-// opening, outside the time. Prints one line per window, "window <name> <ms>", the median of --passes N runs (5),
-// then "max <ms> <name>" and "mean <ms>".
+// opening, outside the time. Prints one line per window, "window <name> <ms>", the median of
+// --passes N runs (5), then "max <ms> <name>" and "mean <ms>".
 #include "app/register.h"
 #include "desktop/frontend.h"
 #include "forms/navigator.h"
