@@ -5,9 +5,11 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    QApplication app(argc, argv);
+    // The program takes no command line: the toolkit sees the program's name and nothing else.
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, argv);
     Navigator nav;
     registrerVindauge(nav);
     Frontend frontend(nav);

@@ -7,9 +7,10 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    QApplication app(argc, argv);
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, argv);
     Navigator nav;
     registrerVindauge(nav);
     Frontend frontend(nav);
