@@ -1,27 +1,126 @@
 #include "register.h"
 
 #include "app/menyar.h"
-#include "common/oppgaveliste.h"
 #include "common/oppgaveskjema.h"
 #include "exercises/gapfill/luketekstvindauge.h"
-#include "exercises/inflection/boyingsoving.h"
+#include "exercises/inflection/substantivoving.h"
 
-namespace {
-std::unique_ptr<Window> lagOppgåvevindauge(const Oppgåveinfo& info)
+#include <QSet>
+#include <algorithm>
+
+const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
 {
-    using Fabrikk = std::unique_ptr<Window> (*)(const Oppgåveinfo&);
-    static const Fabrikk fabrikkar[] = {lagLuketekst, lagBøyingsøving};
-    for (Fabrikk lag : fabrikkar)
-        if (auto w = lag(info))
-            return w;
-    return std::make_unique<Oppgåveskjema>(info);
+    static const std::vector<Oppgåvefabrikk> fabrikkar = {
+        {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
+        {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
+    };
+    return fabrikkar;
 }
-}  // namespace
+
+const IkkjeBygd& ikkjeBygd()
+{
+    static const IkkjeBygd ikkje = {
+        .typar =
+            {
+                Oppgåvetype::Verbøving,
+                Oppgåvetype::Valoppgåve,
+                Oppgåvetype::Tovalsoppgåve,
+                Oppgåvetype::Skriveoppgåve,
+                Oppgåvetype::Markeringsoppgåve,
+                Oppgåvetype::Portrettoppgåve,
+                Oppgåvetype::Kryssordoppgåve,
+            },
+        .vindauge =
+            {
+                "frmB31",    "frmB32",    "frmB33",    "frmB34",   "frmB35",    "frmB36",   "frmB37",
+                "frmB38",    "frmB39",    "frmB40",    "frmB41",   "frmB42",    "frmB43",   "frmB44",
+                "frmB46",    "frmB47",    "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
+                "frmCgrad",  "frmD13",    "frmD14",    "frmD15",   "frmD16",    "frmD17",
+            },
+    };
+    return ikkje;
+}
+
+std::vector<std::unique_ptr<Window>> lagOppgåvevindauge(const std::vector<Oppgåveinfo>& oppgåver,
+                                                        const std::vector<Oppgåvefabrikk>& fabrikkar,
+                                                        const IkkjeBygd& ikkjeBygd, QStringList& feil)
+{
+    auto ikkjeBygdType = [&](Oppgåvetype t) {
+        return std::find(ikkjeBygd.typar.begin(), ikkjeBygd.typar.end(), t) != ikkjeBygd.typar.end();
+    };
+    auto fabrikk = [&](Oppgåvetype t) -> const Oppgåvefabrikk* {
+        for (const Oppgåvefabrikk& f : fabrikkar)
+            if (f.type == t)
+                return &f;
+        return nullptr;
+    };
+
+    for (std::size_t i = 0; i < fabrikkar.size(); ++i) {
+        const Oppgåvetype t = fabrikkar[i].type;
+        for (std::size_t j = i + 1; j < fabrikkar.size(); ++j)
+            if (fabrikkar[j].type == t)
+                feil << QStringLiteral("kind %1 has two factories").arg(typenamn(t));
+        if (ikkjeBygdType(t))
+            feil << QStringLiteral("kind %1 has a factory and is also not built").arg(typenamn(t));
+
+        // Every record names a window of its own kind, once.
+        QSet<QString> sett;
+        for (const QString& namn : fabrikkar[i].postar()) {
+            auto sann = std::find_if(oppgåver.begin(), oppgåver.end(),
+                                     [&](const Oppgåveinfo& o) { return namn == QString::fromUtf8(o.namn); });
+            if (sann == oppgåver.end())
+                feil << QStringLiteral("record %1 of kind %2 names no window").arg(namn, typenamn(t));
+            else if (sann->type != t)
+                feil << QStringLiteral("record %1 of kind %2 names a window of kind %3")
+                            .arg(namn, typenamn(t), typenamn(sann->type));
+            if (sett.contains(namn))
+                feil << QStringLiteral("kind %1 has two records for %2").arg(typenamn(t), namn);
+            sett.insert(namn);
+        }
+    }
+
+    std::vector<std::unique_ptr<Window>> vindauge;
+    for (const Oppgåveinfo& info : oppgåver) {
+        const QString namn = QString::fromUtf8(info.namn);
+        if (const Oppgåvefabrikk* f = fabrikk(info.type)) {
+            auto w = f->lag(info);
+            const bool venta = ikkjeBygd.vindauge.contains(namn);
+            if (w && venta)
+                feil << QStringLiteral("window %1 has a record but is listed as not built").arg(namn);
+            else if (!w && !venta)
+                feil << QStringLiteral("window %1 of kind %2 has no record").arg(namn, typenamn(info.type));
+            vindauge.push_back(w ? std::move(w) : std::make_unique<Oppgåveskjema>(info));
+        } else if (ikkjeBygdType(info.type)) {
+            vindauge.push_back(std::make_unique<Oppgåveskjema>(info));
+        } else {
+            feil << QStringLiteral("window %1: kind %2 has no factory and is not marked as not built")
+                        .arg(namn, typenamn(info.type));
+        }
+    }
+    return vindauge;
+}
+
+QStringList ikkjeBygdeVindauge()
+{
+    QStringList l;
+    const IkkjeBygd& ikkje = ikkjeBygd();
+    for (const Oppgåveinfo& o : alleOppgåver()) {
+        const QString namn = QString::fromUtf8(o.namn);
+        if (ikkje.vindauge.contains(namn) ||
+            std::find(ikkje.typar.begin(), ikkje.typar.end(), o.type) != ikkje.typar.end())
+            l << namn;
+    }
+    return l;
+}
 
 void registrerVindauge(Navigator& navigator)
 {
     for (auto& meny : lagMenyar())
         navigator.registrer(std::move(meny));
-    for (const Oppgåveinfo& info : alleOppgåver())
-        navigator.registrer(lagOppgåvevindauge(info));
+    QStringList feil;
+    auto vindauge = lagOppgåvevindauge(alleOppgåver(), oppgåvefabrikkar(), ikkjeBygd(), feil);
+    if (!feil.isEmpty())
+        qFatal("the window tables do not agree: %s", qPrintable(feil.join(QStringLiteral("; "))));
+    for (auto& w : vindauge)
+        navigator.registrer(std::move(w));
 }

@@ -227,6 +227,14 @@ const Luketekst* finnLuketekst(const QString& namn)
     return nullptr;
 }
 
+QStringList luketekstPostar()
+{
+    QStringList l;
+    for (const Luketekst& r : alleLuketekstar())
+        l << u8(r.namn);
+    return l;
+}
+
 std::unique_ptr<Window> lagLuketekst(const Oppgåveinfo& info)
 {
     if (const Luketekst* r = finnLuketekst(QString::fromUtf8(info.namn)))

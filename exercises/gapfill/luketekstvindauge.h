@@ -68,3 +68,5 @@ const Luketekst* finnLuketekst(const QString& namn);
 
 // The gap-fill window for that exercise, or nullptr when it has no gap-fill record.
 std::unique_ptr<Window> lagLuketekst(const Oppgåveinfo& info);
+// The windows that have a gap-fill record.
+QStringList luketekstPostar();

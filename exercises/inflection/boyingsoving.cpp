@@ -2,10 +2,7 @@
 
 #include "common/farger.h"
 #include "common/meldingar.h"
-#include "substantivoppgaver.h"
-#include "substantivoving.h"
 
-#include <cstring>
 
 Bøyingsøving::Bøyingsøving(const Oppgåveinfo& info, Rammenamn namn)
     : Oppgåveskjema(info), m_namn(std::move(namn))
@@ -83,15 +80,4 @@ void Bøyingsøving::nyOppgåve()
     Control& linje = f[m_namn.resultatlinje];
     linje.text.clear();
     linje.backColor = Startbakgrunn;
-}
-
-std::unique_ptr<Window> lagBøyingsøving(const Oppgåveinfo& info)
-{
-    if (std::strcmp(info.namn, "frmAA") == 0)
-        return std::make_unique<Substantivøving>(info, substantivoppgåver1til10(),
-                                                 Substantivøving::Oppsett{.cmd4Left = 4005, .breidd = 8065});
-    if (std::strcmp(info.namn, "frmAB") == 0)
-        return std::make_unique<Substantivøving>(info, substantivoppgåver11til20(),
-                                                 Substantivøving::Oppsett{.cmd4Left = 4000, .breidd = 8050});
-    return nullptr;
 }

@@ -14,9 +14,6 @@
 #include <cstdint>
 #include <memory>
 
-// The inflection drill window for that exercise, or nullptr when it is not a drill.
-std::unique_ptr<Window> lagBøyingsøving(const Oppgåveinfo& info);
-
 inline constexpr int Bøyingsrader = 10;
 
 // One task of a drill: its number and its ten rows in row order. Fixed content.

@@ -199,3 +199,17 @@ void Substantivøving::Kjønnssjanse()
     linje.backColor = Feilbakgrunn;
     linje.text = QStringLiteral("Du har no ") + QString::number(poengsum()) + QStringLiteral(" poeng.");
 }
+
+QStringList substantivøvingPostar() { return {QStringLiteral("frmAA"), QStringLiteral("frmAB")}; }
+
+std::unique_ptr<Window> lagSubstantivøving(const Oppgåveinfo& info)
+{
+    const QString namn = u8(info.namn);
+    if (namn == QLatin1String("frmAA"))
+        return std::make_unique<Substantivøving>(info, substantivoppgåver1til10(),
+                                                 Substantivøving::Oppsett{.cmd4Left = 4005, .breidd = 8065});
+    if (namn == QLatin1String("frmAB"))
+        return std::make_unique<Substantivøving>(info, substantivoppgåver11til20(),
+                                                 Substantivøving::Oppsett{.cmd4Left = 4000, .breidd = 8050});
+    return nullptr;
+}

@@ -5,7 +5,9 @@
 #include "boyingsoving.h"
 #include "substantivoppgaver.h"
 
+#include <QStringList>
 #include <array>
+#include <memory>
 
 class Substantivøving : public Bøyingsøving {
 public:
@@ -33,3 +35,8 @@ private:
     Oppsett m_oppsett;
     Oppgåvetabell<5> m_tabell;
 };
+
+// The noun drill window for that exercise, or nullptr when it is not a noun drill.
+std::unique_ptr<Window> lagSubstantivøving(const Oppgåveinfo& info);
+// The noun drill windows.
+QStringList substantivøvingPostar();

@@ -121,7 +121,7 @@ inline const Oppgåveinfo& info(const Luketekst& r)
     if (!fylt) {
         fylt = true;
         for (const Luketekst* l : alle())
-            infos.push_back({l->namn, l->caption, l->seksjon, "cmdTilbake", l->hovudNamn});
+            infos.push_back({l->namn, l->caption, l->seksjon, Oppgåvetype::Luketekst, "cmdTilbake", l->hovudNamn});
     }
     for (const Oppgåveinfo& i : infos)
         if (QString::fromUtf8(i.namn) == QString::fromUtf8(r.namn))
