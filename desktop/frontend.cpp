@@ -4,7 +4,6 @@
 #include "widgets.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -81,7 +80,6 @@ void Frontend::opened(Form& form)
     m_window = w;
     m_shown.clear();
     m_byName.clear();
-    m_options = nullptr;
 
     for (auto& c : form.controls()) {
         QWidget* cw = create(*c);
@@ -145,12 +143,7 @@ QWidget* Frontend::create(Control& c)
     case ControlKind::OptionButton: {
         auto* b = new OptionButton(parent);
         b->setAutoFillBackground(true);
-        b->setAutoExclusive(false);  // the window's one group takes care of that
-        if (!m_options) {
-            m_options = new QButtonGroup(m_window);
-            m_options->setExclusive(true);
-        }
-        m_options->addButton(b);
+        b->setAutoExclusive(false);  // the model keeps the window's one group exclusive
         w = b;
         break;
     }
@@ -223,7 +216,6 @@ void Frontend::closed(Form& form)
         w->deleteLater();  // the running handler may sit on one of its widgets
     }
     m_window = nullptr;
-    m_options = nullptr;
     m_shown.clear();
     m_byName.clear();
 }
@@ -304,13 +296,8 @@ void Frontend::sweep(Form& form)
         w->setPalette(p);
     }
 
-    // Unticking the checked option button is refused by an exclusive group.
-    if (m_options)
-        m_options->setExclusive(false);
     for (Shown& s : m_shown)
         show(s);
-    if (m_options)
-        m_options->setExclusive(true);
 
     if (!form.focusRequest.isEmpty()) {
         if (QWidget* f = m_byName.value(form.focusRequest))

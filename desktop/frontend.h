@@ -13,7 +13,6 @@
 #include <tuple>
 #include <vector>
 
-class QButtonGroup;
 class QWidget;
 class FormWindow;
 
@@ -59,7 +58,6 @@ private:
 
     Navigator& m_nav;
     QPointer<FormWindow> m_window;
-    QButtonGroup* m_options = nullptr;
     std::vector<Shown> m_shown;
     QHash<QString, QWidget*> m_byName;
     Farge m_formColour = 0;

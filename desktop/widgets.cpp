@@ -1,6 +1,7 @@
 #include "widgets.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -75,4 +76,15 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: focusNextPrevChild(false); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: focusNextPrevChild(true); break;
+    default: WholeBoxButton::keyPressEvent(event); break;
+    }
 }

@@ -68,4 +68,17 @@ protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 };
 using CheckBox = WholeBoxButton<QCheckBox>;
-using OptionButton = WholeBoxButton<QRadioButton>;
+
+// An option button of the window's one exclusive group, which the model keeps: clicking one
+// clears the others there, and the sweep shows it. Each button is a tab stop of its own in the
+// window's tab order. A click or Space selects the button and never clears it, and the arrow
+// keys move the focus along the tab order, as Tab and Shift+Tab do, without selecting anything,
+// so that passing over a line writes nothing into its gap.
+class OptionButton : public WholeBoxButton<QRadioButton> {
+public:
+    explicit OptionButton(QWidget* parent) : WholeBoxButton(parent) {}
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+    void keyPressEvent(QKeyEvent* event) override;
+};
