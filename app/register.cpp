@@ -4,6 +4,7 @@
 #include "common/oppgaveskjema.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
+#include "exercises/twowaychoice/tovalsvindauge.h"
 
 #include <QSet>
 #include <algorithm>
@@ -13,6 +14,7 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
+        {Oppgåvetype::Tovalsoppgåve, lagTovalsoppgåve, tovalsoppgåvePostar},
     };
     return fabrikkar;
 }
@@ -24,7 +26,6 @@ const IkkjeBygd& ikkjeBygd()
             {
                 Oppgåvetype::Verbøving,
                 Oppgåvetype::Valoppgåve,
-                Oppgåvetype::Tovalsoppgåve,
                 Oppgåvetype::Skriveoppgåve,
                 Oppgåvetype::Markeringsoppgåve,
                 Oppgåvetype::Portrettoppgåve,
