@@ -2,6 +2,7 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "exercises/choicelist/valvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
 
@@ -13,6 +14,7 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
+        {Oppgåvetype::Valoppgåve, lagValoppgåve, valoppgåvePostar},
     };
     return fabrikkar;
 }
@@ -23,7 +25,6 @@ const IkkjeBygd& ikkjeBygd()
         .typar =
             {
                 Oppgåvetype::Verbøving,
-                Oppgåvetype::Valoppgåve,
                 Oppgåvetype::Tovalsoppgåve,
                 Oppgåvetype::Skriveoppgåve,
                 Oppgåvetype::Markeringsoppgåve,
