@@ -1,6 +1,7 @@
 # Fails when a file of the window model includes a header of Qt Gui or Qt Widgets: the model
 # (forms/, common/, app/ but main.cpp, exercises/) builds on Qt Core alone.
 # Called with -DROOT=<source folder> -DFORBIDDEN_DIRS=<Qt Gui and Widgets include folders>.
+cmake_policy(VERSION 3.25)
 set(forbidden)
 foreach(dir IN LISTS FORBIDDEN_DIRS)
   get_filename_component(module ${dir} NAME)
