@@ -1,0 +1,32 @@
+#include "kryssordsjekk.h"
+
+#include "common/normalisering.h"
+
+Kryssordsvar kryssordsjekk(const QStringList& tekstar, const QStringList& bokstavar, Kontrollmåte måte)
+{
+    Kryssordsvar svar;
+    for (const QString& t : tekstar)
+        svar.tekstar << normaliser(t, Normalisering::TrimOgStor);
+
+    int rette = 0;
+    for (qsizetype i = 0; i < svar.tekstar.size(); ++i) {
+        if (i < bokstavar.size() && svar.tekstar[i] == bokstavar[i]) {
+            ++rette;
+            continue;
+        }
+        if (måte == Kontrollmåte::AltEllerIngenting)
+            return svar;
+        svar.tekstar[i].clear();
+    }
+    svar.løyst = rette == svar.tekstar.size();
+    return svar;
+}
+
+Melding kryssordmelding(bool løyst)
+{
+    if (løyst)
+        return {QStringLiteral("Du har gjort alt rett! Klikk 'OK' i meldingsboksen for å sjå det endeleg stadfesta!"),
+                QStringLiteral("Gratulerer"), Meldingsikon::Info};
+    return {QStringLiteral("Det er framleis noko å gjere før alt er rett!"), QStringLiteral("Kontroller svaret"),
+            Meldingsikon::Åtvaring};
+}
