@@ -2,6 +2,19 @@
 
 #include "common/normalisering.h"
 
+namespace {
+
+Melding melding(bool løyst)
+{
+    if (løyst)
+        return {QStringLiteral("Du har gjort alt rett! Klikk 'OK' i meldingsboksen for å sjå det endeleg stadfesta!"),
+                QStringLiteral("Gratulerer"), Meldingsikon::Info};
+    return {QStringLiteral("Det er framleis noko å gjere før alt er rett!"), QStringLiteral("Kontroller svaret"),
+            Meldingsikon::Åtvaring};
+}
+
+}  // namespace
+
 Kryssordsvar kryssordsjekk(const QStringList& tekstar, const QStringList& bokstavar, Kontrollmåte måte)
 {
     Kryssordsvar svar;
@@ -14,19 +27,13 @@ Kryssordsvar kryssordsjekk(const QStringList& tekstar, const QStringList& boksta
             ++rette;
             continue;
         }
-        if (måte == Kontrollmåte::AltEllerIngenting)
+        if (måte == Kontrollmåte::AltEllerIngenting) {
+            svar.melding = melding(false);
             return svar;
+        }
         svar.tekstar[i].clear();
     }
     svar.løyst = rette == svar.tekstar.size();
+    svar.melding = melding(svar.løyst);
     return svar;
-}
-
-Melding kryssordmelding(bool løyst)
-{
-    if (løyst)
-        return {QStringLiteral("Du har gjort alt rett! Klikk 'OK' i meldingsboksen for å sjå det endeleg stadfesta!"),
-                QStringLiteral("Gratulerer"), Meldingsikon::Info};
-    return {QStringLiteral("Det er framleis noko å gjere før alt er rett!"), QStringLiteral("Kontroller svaret"),
-            Meldingsikon::Åtvaring};
 }

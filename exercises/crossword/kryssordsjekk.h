@@ -11,7 +11,8 @@
 
 struct Kryssordsvar {
     QStringList tekstar;  // every box's text once the check is done, in box order
-    bool løyst = false;
+    bool løyst = false;   // every box takes the solved colours once the message is closed
+    Melding melding;      // the congratulation, or the request to go on
 };
 
 // Every text is upper-cased and trimmed of spaces at both ends first. Then each box, in order,
@@ -19,6 +20,3 @@ struct Kryssordsvar {
 // solves the grid when none is wrong; AltEllerIngenting stops at the first wrong box and
 // empties nothing.
 Kryssordsvar kryssordsjekk(const QStringList& tekstar, const QStringList& bokstavar, Kontrollmåte måte);
-
-// The message a check shows: the congratulation, or the request to go on.
-Melding kryssordmelding(bool løyst);

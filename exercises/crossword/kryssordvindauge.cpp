@@ -315,8 +315,7 @@ void Kryssordvindauge::kontroller()
     for (int i = 1; i <= n; ++i)
         (*form())[rutenamn(i)].text = svar.tekstar[i - 1];
 
-    const Melding m = kryssordmelding(svar.løyst);
-    visMelding(m.prompt, m.tittel, m.ikon);
+    visMelding(svar.melding);
 
     // The marks come once the learner has closed the message.
     Form* f = form();

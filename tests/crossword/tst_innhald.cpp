@@ -12,7 +12,6 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // What the table of the twelve windows gives for each.
 struct Venta {

@@ -9,11 +9,9 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 const QString Rett = u8("Gratulerer|64|Du har gjort alt rett! Klikk 'OK' i meldingsboksen for å sjå det endeleg stadfesta!");
 const QString Feil = u8("Kontroller svaret|48|Det er framleis noko å gjere før alt er rett!");
-QString tekst(const Melding& m) { return m.tittel + u'|' + QString::number(int(m.ikon)) + u'|' + m.prompt; }
 
 // "rett": the solution; "små": the solution in small letters with spaces round some of them;
 // "N=text": box N. Starts from what the boxes hold.
@@ -91,8 +89,8 @@ private slots:
 
     void messages()
     {
-        QCOMPARE(tekst(kryssordmelding(true)), Rett);
-        QCOMPARE(tekst(kryssordmelding(false)), Feil);
+        QCOMPARE(messageText(kryssordsjekk({"E"}, {"E"}, Kontrollmåte::FjernGalne).melding), Rett);
+        QCOMPARE(messageText(kryssordsjekk({""}, {"E"}, Kontrollmåte::AltEllerIngenting).melding), Feil);
     }
 
     // The window as the learner meets it: frmF3 empties wrong boxes, the fixture stops at the
@@ -182,10 +180,7 @@ private slots:
         QStringList venta;
         for (const QString& m : meldingar)
             venta << (m == "rett" ? Rett : Feil);
-        QStringList fekk;
-        for (const Melding& m : k.meldingar)
-            fekk << tekst(m);
-        QCOMPARE(fekk, venta);
+        QCOMPARE(messageTexts(k.meldingar), venta);
         QCOMPARE(sett, under);
 
         QStringList vent(n, QString());

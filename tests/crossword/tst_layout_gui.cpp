@@ -1,22 +1,16 @@
 // The crossword windows measured in the pinned font: every clue line shows whole on its one
 // line, the panels stand clear of the frame and of each other, and the instruction and the
 // buttons lie below them.
-#include "desktop/frontend.h"
 #include "desktop/look.h"
 #include "desktop/support.h"
 #include "exercises/crossword/kryssordvindauge.h"
+#include "support/measure.h"
+#include "support/testing.h"
 
 #include <QFontInfo>
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QtTest>
-
-namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
-int px(int twips) { return Look::pixels(twips); }
-
-}  // namespace
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -24,7 +18,7 @@ private slots:
     void initTestCase()
     {
         // The clue lines are drawn in the regular 11 px face of the pinned font.
-        const QFont f = Look::font(8.25, false);
+        const QFont f = measure::font(8.25, false);
         QCOMPARE(QFontInfo(f).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(f.pixelSize(), 11);
         QVERIFY(!f.bold());
@@ -44,14 +38,13 @@ private slots:
         QFETCH(QString, vindauge);
         const Kryssordoppgåve& r = *finnKryssord(vindauge);
         Screen s(vindauge);
-        const QFontMetricsF fm(Look::font(8.25, false));
         QStringList feil;
         for (Retning retning : {Retning::Vassrett, Retning::Loddrett}) {
             const std::vector<Panellinje>& l = linjer(r, retning);
             for (std::size_t i = 0; i < l.size(); ++i) {
                 const QString tekst = linjetekst(l[i]);
                 const TwipRect rect = linjeRect(r, retning, int(i));
-                if (fm.horizontalAdvance(tekst) > px(rect.right()) - px(rect.left))
+                if (measure::width(tekst, 8.25, false) > measure::px(rect.left, rect.width))
                     feil << QStringLiteral("\"%1\" is wider than its line").arg(tekst);
                 auto* label = s.widget<QLabel>(u8(l[i].namn));
                 QVERIFY(label);
@@ -99,7 +92,7 @@ private slots:
         QVERIFY(r.knappY >= panelbotn(r));
         QVERIFY(knappRect(r, 2).bottom() <= 8595 && r.instruksjon.bottom() <= 8595);
 
-        const QFontMetrics fm(Look::font(9.75));
+        const QFontMetrics fm(measure::font());
         const QRect l73 = Look::pixelRect(r.instruksjon);
         const QRect lagt = fm.boundingRect(QRect(0, 0, l73.width(), 10000), int(Qt::TextWordWrap),
                                            instruksjonstekst(r.kontrollmåte, r.staving));
