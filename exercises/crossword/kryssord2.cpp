@@ -53,7 +53,7 @@ Kryssordoppgåve kryssord2()
                 {.namn = "Label71", .prefiks = "F6. ", .tekst = "Del av eit"},
                 {.namn = "Label80", .blanke = 7, .tekst = "teaterstykke"},
                 {.namn = "Label72", .prefiks = "H6. ", .tekst = "Går over elva"},
-                {.namn = "Label81", .prefiks = "G7. ", .tekst = "Flatemål på 100 m²", .breidd = 1995},
+                {.namn = "Label81", .prefiks = "G7. ", .tekst = "Hundre kvadratmeter", .breidd = 1995},
             },
         .knappY = 5500,
         .staving = Tabulatorstaving::Delt,

@@ -1,6 +1,7 @@
 #include "kryssordvindauge.h"
 
 #include "common/farger.h"
+#include "exercises/crossword/innhald.h"
 #include "exercises/crossword/kryssordsjekk.h"
 
 #include <algorithm>
@@ -326,14 +327,6 @@ void Kryssordvindauge::kontroller()
         rute.foreColor = Rettfarge;
         rute.backColor = Merkefarge;
     }
-}
-
-const Kryssordoppgåve* finnKryssord(const QString& namn)
-{
-    for (const Kryssordoppgåve& r : alleKryssord())
-        if (namn == u8(r.namn))
-            return &r;
-    return nullptr;
 }
 
 QStringList kryssordoppgåvePostar()

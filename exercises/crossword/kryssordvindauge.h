@@ -87,10 +87,6 @@ private:
     QStringList m_bokstavar;
 };
 
-// The records of every puzzle, collected on first use.
-const std::vector<Kryssordoppgåve>& alleKryssord();
-const Kryssordoppgåve* finnKryssord(const QString& namn);
-
 // The crossword window of that puzzle, or nullptr when it has no record.
 std::unique_ptr<Window> lagKryssordoppgåve(const Oppgåveinfo& info);
 // The windows that have a crossword record.

@@ -2,6 +2,7 @@
 // A small crossword of the tests' own, checked all or nothing, and a run of the program with it
 // registered beside the real windows.
 
+#include "exercises/crossword/innhald.h"
 #include "exercises/crossword/kryssordvindauge.h"
 #include "support/harness.h"
 

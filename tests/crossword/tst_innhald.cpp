@@ -2,6 +2,7 @@
 // of every crossword, the answers that the grid spells, and names unique within a window.
 // Runs over every record there is.
 #include "common/seksjon.h"
+#include "exercises/crossword/innhald.h"
 #include "exercises/crossword/kryssordvindauge.h"
 #include "support/harness.h"
 

@@ -3,6 +3,7 @@
 // a box runs nothing.
 #include "desktop/look.h"
 #include "desktop/support.h"
+#include "exercises/crossword/innhald.h"
 #include "exercises/crossword/kryssordvindauge.h"
 
 #include <QLineEdit>

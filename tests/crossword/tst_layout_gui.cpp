@@ -3,6 +3,7 @@
 // buttons lie below them.
 #include "desktop/look.h"
 #include "desktop/support.h"
+#include "exercises/crossword/innhald.h"
 #include "exercises/crossword/kryssordvindauge.h"
 #include "support/measure.h"
 #include "support/testing.h"
