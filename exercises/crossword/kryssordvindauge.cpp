@@ -24,18 +24,10 @@ struct Bokstavlabel {
 };
 Bokstavlabel toppbokstav(int kolonne, int origo)
 {
-    static constexpr std::array<Bokstavlabel, 12> topp = {{{-40, 440},
-                                                           {400, 360},
-                                                           {760, 440},
-                                                           {1200, 360},
-                                                           {1560, 450},
-                                                           {2000, 360},
-                                                           {2360, 440},
-                                                           {2760, 450},
-                                                           {3200, 440},
-                                                           {3600, 400},
-                                                           {4000, 400},
-                                                           {4400, 400}}};
+    static constexpr std::array<Bokstavlabel, 12> topp = {{
+        {-40, 440}, {400, 360}, {760, 440}, {1200, 360}, {1560, 450}, {2000, 360},   // A to F
+        {2360, 440}, {2760, 450}, {3200, 440}, {3600, 400}, {4000, 400}, {4400, 400}, // G to L
+    }};
     Bokstavlabel b = topp[std::size_t(kolonne - 1)];
     if (kolonne == 3 && origo == 1000)
         b.breidd = 450;
@@ -308,22 +300,21 @@ void Kryssordvindauge::build(Form& form)
 void Kryssordvindauge::kontroller()
 {
     const int n = int(m_bokstavar.size());
+    Form& f = *form();
     QStringList tekstar;
     for (int i = 1; i <= n; ++i)
-        tekstar << (*form())[rutenamn(i)].text;
+        tekstar << f[rutenamn(i)].text;
 
     const Kryssordsvar svar = kryssordsjekk(tekstar, m_bokstavar, m_record.kontrollmåte);
     for (int i = 1; i <= n; ++i)
-        (*form())[rutenamn(i)].text = svar.tekstar[i - 1];
-
+        f[rutenamn(i)].text = svar.tekstar[i - 1];
     visMelding(svar.melding);
 
-    // The marks come once the learner has closed the message.
-    Form* f = form();
-    if (!svar.løyst || !f)
+    // The marks come once the learner has closed the message, box by box in order.
+    if (!svar.løyst || form() != &f)
         return;
     for (int i = 1; i <= n; ++i) {
-        Control& rute = (*f)[rutenamn(i)];
+        Control& rute = f[rutenamn(i)];
         rute.foreColor = Rettfarge;
         rute.backColor = Merkefarge;
     }
