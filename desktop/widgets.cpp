@@ -7,8 +7,7 @@
 #include <QStylePainter>
 #include <QWheelEvent>
 
-FormWindow::FormWindow(std::function<void()> closeRequested)
-    : QWidget(nullptr, Qt::Window), m_closeRequested(std::move(closeRequested))
+FormWindow::FormWindow() : QWidget(nullptr, Qt::Window)
 {
     setAutoFillBackground(true);
 }
