@@ -246,22 +246,37 @@ void Kommaregelvindauge::sjekkKommaregel(int nummer)
     utfør(kommadom(rett, sum, m_mogleg), liste, linje);
 }
 
-std::vector<const Valtekst*> alleValtekstar()
+const std::vector<const Valtekst*>& alleValtekstar()
 {
-    return {&valtekstAdjektiv(), &valtekstSamsvar(), &valtekstUbunde()};
+    static const std::vector<const Valtekst*> alle = {&valtekstAdjektiv(), &valtekstSamsvar(), &valtekstUbunde()};
+    return alle;
 }
 
 const std::array<Kommaoppgåve, 2>& alleKommaoppgåver() { return kommaoppgåver(); }
 
+const Valtekst* finnValtekst(const QString& namn)
+{
+    for (const Valtekst* r : alleValtekstar())
+        if (namn == u8(r->namn))
+            return r;
+    return nullptr;
+}
+
+const Kommaoppgåve* finnKommaoppgåve(const QString& namn)
+{
+    for (const Kommaoppgåve& r : alleKommaoppgåver())
+        if (namn == u8(r.namn))
+            return &r;
+    return nullptr;
+}
+
 std::unique_ptr<Window> lagValoppgåve(const Oppgåveinfo& info)
 {
     const QString namn = u8(info.namn);
-    for (const Valtekst* r : alleValtekstar())
-        if (namn == u8(r->namn))
-            return std::make_unique<Valtekstvindauge>(info, *r);
-    for (const Kommaoppgåve& r : alleKommaoppgåver())
-        if (namn == u8(r.namn))
-            return std::make_unique<Kommaregelvindauge>(info, r);
+    if (const Valtekst* r = finnValtekst(namn))
+        return std::make_unique<Valtekstvindauge>(info, *r);
+    if (const Kommaoppgåve* r = finnKommaoppgåve(namn))
+        return std::make_unique<Kommaregelvindauge>(info, *r);
     return nullptr;
 }
 

@@ -91,9 +91,11 @@ private:
 inline const QString Kommastart = QStringLiteral("Finn den rette kommaregelen på denne lista!");
 inline const QString Valstart = QStringLiteral("?");
 
-// Every record of the kind.
-std::vector<const Valtekst*> alleValtekstar();
+// Every record of the kind, and the record of one window (nullptr when it has none).
+const std::vector<const Valtekst*>& alleValtekstar();
 const std::array<Kommaoppgåve, 2>& alleKommaoppgåver();
+const Valtekst* finnValtekst(const QString& namn);
+const Kommaoppgåve* finnKommaoppgåve(const QString& namn);
 
 // The choice-list window for that exercise, or nullptr when the kind has no record of it.
 std::unique_ptr<Window> lagValoppgåve(const Oppgåveinfo& info);

@@ -61,12 +61,10 @@ inline void vel(Harness& h, int nummer, const QString& tekst)
 inline QString rettsvar(Harness& h, int nummer)
 {
     const QString namn = h.open();
-    for (const Valtekst* r : alleValtekstar())
-        if (namn == QString::fromUtf8(r->namn))
-            return QString::fromUtf8(r->punkt.at(std::size_t(nummer - 1)).rettsvar);
-    for (const Kommaoppgåve& r : alleKommaoppgåver())
-        if (namn == QString::fromUtf8(r.namn))
-            return QString::fromUtf8(Kommareglar.at(std::size_t(r.punkt.at(std::size_t(nummer - 1)).regel - 1)));
+    if (const Valtekst* r = finnValtekst(namn))
+        return QString::fromUtf8(r->punkt.at(std::size_t(nummer - 1)).rettsvar);
+    if (const Kommaoppgåve* r = finnKommaoppgåve(namn))
+        return QString::fromUtf8(Kommareglar.at(std::size_t(r->punkt.at(std::size_t(nummer - 1)).regel - 1)));
     return {};
 }
 
