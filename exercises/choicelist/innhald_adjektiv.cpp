@@ -6,12 +6,7 @@ const Valtekst& valtekstAdjektiv()
 {
     static const Valtekst r = {
         .namn = "frmCadjektiv",
-        .label1 = {1000, 475, 4750, 5200},
-        .label2 = {6250, 475, 4750, 5205},
-        .label3 = {1000, 6000, 7800, 1000},
-        .label4 = {1000, 7000, 7800, 360},
-        .tilbake = {9000, 6000, 2000, 500},
-        .hovud = {9000, 6860, 2000, 500},
+        .oppsett = OppsettC,
         .instruksjon = "Klikk i kombinasjonsboksane og vel rett adjektivform: hankjønn, hokjønn, inkjekjønn eller fleirtal. I nokre tilfelle finst det nok fleire alternative former, men her er desse utelatne til fordel for dei mest vanlege. Det speler inga rolle om du ikkje tek orda i rekkjefølgje.",
         .venstre =
             {

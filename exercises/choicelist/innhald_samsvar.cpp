@@ -6,15 +6,18 @@ const Valtekst& valtekstSamsvar()
 {
     static const Valtekst r = {
         .namn = "frmB45",
-        .høgd = 8190,
+        .oppsett =
+            {
+                .høgd = 8190,
+                .label1 = {1000, 500, 4750, 5200},
+                .label2 = {6250, 500, 4750, 5205},
+                .label3 = {1000, 6000, 7770, 1250},
+                .label4 = {1000, 7250, 7770, 360},
+                .tilbake = {9000, 6000, 2000, 510},
+                .hovud = {9000, 7100, 2000, 510},
+            },
         .spaltefarge = 0x80FFFF,
         .listefarge = 0x80FFFF,
-        .label1 = {1000, 500, 4750, 5200},
-        .label2 = {6250, 500, 4750, 5205},
-        .label3 = {1000, 6000, 7770, 1250},
-        .label4 = {1000, 7250, 7770, 360},
-        .tilbake = {9000, 6000, 2000, 510},
-        .hovud = {9000, 7100, 2000, 510},
         .instruksjon = "Når du skriv nynorsk, kan du sjølv velje om du vil ta i bruk samsvarsbøying, som er hovudform, eller berre nytte inkjekjønnsformene, som er sideformer. Det er likevel viktig å vere konsekvent, anten samsvarsformer eller ikkje! Slik denne oppgåva er, har du ikkje noko val. Her skal du bruke samsvars- bøying, elles blir det gale! Klikk i kombinasjonsboksane og vel rett form.",
         .venstre =
             {

@@ -26,15 +26,20 @@ struct Valpunkt {
 // Where the gap of each list stands in a line of the running text.
 inline constexpr const char* Lukemerke = "{}";
 
-// A running text with 30 lists over its gaps.
-struct Valtekst {
-    const char* namn = "";  // "frmCadjektiv"
-    int høgd = 8595;        // client area height; the width is 11880
-    Farge spaltefarge = Kvit;  // the two text columns
-    Farge listefarge = Kvit;   // the lists' background
+// Where the fixed controls of a running-text window stand.
+struct Valoppsett {
+    int høgd = 8595;           // client area height; the width is 11880
     TwipRect label1, label2;   // the columns
     TwipRect label3, label4;   // the instruction and the result line
     TwipRect tilbake, hovud;   // "Tilbake" and "Hovudmenyen"
+};
+
+// A running text with 30 lists over its gaps.
+struct Valtekst {
+    const char* namn = "";  // "frmCadjektiv"
+    Valoppsett oppsett;
+    Farge spaltefarge = Kvit;  // the two text columns
+    Farge listefarge = Kvit;   // the lists' background
     const char* instruksjon = "";
     // The lines of each column, top to bottom, 300 twips apart. Each gap is written Lukemerke and
     // takes the run of spaces of its list; the gaps are numbered in reading order, left column

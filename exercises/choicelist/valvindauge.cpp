@@ -28,8 +28,13 @@ int lukerI(const char* linje)
 
 }  // namespace
 
-void Valvindauge::utfør(const Valdom& dom, Control& liste, Control& linje)
+void Valvindauge::sjekk(const QString& listeNamn, const QString& linjeNamn, const Valdom& løyst,
+                        const std::function<Valdom(const QString& tekst)>& domFor)
 {
+    Form& f = *form();
+    Control& liste = f[listeNamn];
+    Control& linje = f[linjeNamn];
+    const Valdom dom = liste.foreColor == Rettfarge ? løyst : domFor(liste.text);
     merk(liste, dom.merke);
     if (dom.underMelding) {
         linje.backColor = dom.underMelding->bakgrunn;
@@ -80,11 +85,12 @@ Valtekstvindauge::Valtekstvindauge(const Oppgåveinfo& info, const Valtekst& rec
 void Valtekstvindauge::build(Form& f)
 {
     const Valtekst& r = m_record;
+    const Valoppsett& o = r.oppsett;
     byggRamme(f);
-    f.clientHeight = r.høgd;
+    f.clientHeight = o.høgd;
 
     // The columns' frames first, so that their lines stand in front of them.
-    const std::array<TwipRect, 2> spalter = {r.label1, r.label2};
+    const std::array<TwipRect, 2> spalter = {o.label1, o.label2};
     for (int s = 1; s <= 2; ++s) {
         Control& c = f.label(QStringLiteral("Label%1").arg(s), spalter[std::size_t(s - 1)]);
         c.border = true;
@@ -105,8 +111,8 @@ void Valtekstvindauge::build(Form& f)
         }
     }
 
-    f.label(QStringLiteral("Label3"), r.label3, u8(r.instruksjon));
-    Control& linje = f.label(QStringLiteral("Label4"), r.label4);
+    f.label(QStringLiteral("Label3"), o.label3, u8(r.instruksjon));
+    Control& linje = f.label(QStringLiteral("Label4"), o.label4);
     linje.border = true;
     linje.backColor = Startbakgrunn;
 
@@ -120,7 +126,7 @@ void Valtekstvindauge::build(Form& f)
         c.onClick = [this, k] { sjekkVal(k); };
         tab << c.name;
     }
-    tab << tilbakeKnapp(f, r.tilbake, 9.75).name << hovudKnapp(f, r.hovud, 9.75).name;
+    tab << tilbakeKnapp(f, o.tilbake, 9.75).name << hovudKnapp(f, o.hovud, 9.75).name;
     f.setTabOrder(tab);
 }
 
@@ -138,21 +144,16 @@ void Valtekstvindauge::merk(Control& liste, Valmerke merke)
 
 void Valtekstvindauge::sjekkVal(int nummer)
 {
-    Form& f = *form();
-    Control& liste = f[listenamn(nummer)];
-    Control& linje = f[QStringLiteral("Label4")];
-    if (liste.foreColor == Rettfarge) {
-        utfør(løystVal(), liste, linje);
-        return;
-    }
     const Valpunkt& p = m_record.punkt[std::size_t(nummer - 1)];
-    // Compared as it stands: no trimming, no change of case.
-    const bool rett = liste.text == u8(p.rettsvar);
-    const std::int16_t poeng = rett ? Valtekstpoeng::Rett : Valtekstpoeng::Feil;
-    const std::int16_t mogleg = Valtekstpoeng::Mogleg;
-    const std::int64_t sum = Akkumuler(poeng);
-    const std::int64_t muligsum = AkkumulerMulig(mogleg);
-    utfør(valdom(rett, sum, muligsum, p.ventefarge, u8(p.rettleiing)), liste, linje);
+    sjekk(listenamn(nummer), QStringLiteral("Label4"), løystVal(), [&](const QString& tekst) {
+        // Compared as it stands: no trimming, no change of case.
+        const bool rett = tekst == u8(p.rettsvar);
+        const std::int16_t poeng = rett ? Valtekstpoeng::Rett : Valtekstpoeng::Feil;
+        const std::int16_t mogleg = Valtekstpoeng::Mogleg;
+        const std::int64_t sum = Akkumuler(poeng);
+        const std::int64_t muligsum = AkkumulerMulig(mogleg);
+        return valdom(rett, sum, muligsum, p.ventefarge, u8(p.rettleiing));
+    });
 }
 
 Kommaregelvindauge::Kommaregelvindauge(const Oppgåveinfo& info, const Kommaoppgåve& record)
@@ -220,30 +221,25 @@ void Kommaregelvindauge::merk(Control& liste, Valmerke merke)
 
 void Kommaregelvindauge::sjekkKommaregel(int nummer)
 {
-    Form& f = *form();
-    Control& liste = f[listenamn(nummer)];
-    Control& linje = f[QStringLiteral("Label18")];
-    if (liste.foreColor == Rettfarge) {
-        utfør(løystKommaregel(), liste, linje);
-        return;
-    }
     const Kommapunkt& p = m_record.punkt[std::size_t(nummer - 1)];
-    const bool rett = liste.text == u8(Kommareglar.at(std::size_t(p.regel - 1)));
-    std::int64_t sum = 0;
-    if (rett) {
-        poeng = Kommapoeng::Rett;
-        muligPoeng = Kommapoeng::Mogleg;
-        sum = Akkumuler(poeng);
-        akkPoeng = avgrens16(sum);
-        m_mogleg = AkkumulerMulig(muligPoeng);
-        akkMuligPoeng = avgrens16(m_mogleg);
-    } else {
-        // A wrong pick adds nothing to the possible points.
-        poeng = Kommapoeng::Feil;
-        sum = Akkumuler(poeng);
-        akkPoeng = avgrens16(sum);
-    }
-    utfør(kommadom(rett, sum, m_mogleg), liste, linje);
+    sjekk(listenamn(nummer), QStringLiteral("Label18"), løystKommaregel(), [&](const QString& tekst) {
+        const bool rett = tekst == u8(Kommareglar.at(std::size_t(p.regel - 1)));
+        std::int64_t sum = 0;
+        if (rett) {
+            poeng = Kommapoeng::Rett;
+            muligPoeng = Kommapoeng::Mogleg;
+            sum = Akkumuler(poeng);
+            akkPoeng = avgrens16(sum);
+            m_mogleg = AkkumulerMulig(muligPoeng);
+            akkMuligPoeng = avgrens16(m_mogleg);
+        } else {
+            // A wrong pick adds nothing to the possible points.
+            poeng = Kommapoeng::Feil;
+            sum = Akkumuler(poeng);
+            akkPoeng = avgrens16(sum);
+        }
+        return kommadom(rett, sum, m_mogleg);
+    });
 }
 
 const std::vector<const Valtekst*>& alleValtekstar()

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,8 +28,12 @@ public:
     std::int64_t AkkumulerMulig(const std::int16_t& muligPoeng) { return m_teljar.AkkumulerMulig(muligPoeng); }
 
 protected:
-    // Marks the list, then shows the result line and the message in the verdict's order.
-    void utfør(const Valdom& dom, Control& liste, Control& linje);
+    // The check of a pick in a list: a list already solved (its text blue) gets the refusal
+    // løyst and nothing is scored; any other gets the verdict that dom gives on the list's
+    // text, once dom has scored the pick. The verdict is then carried out on the list and on
+    // the result line.
+    void sjekk(const QString& liste, const QString& linje, const Valdom& løyst,
+               const std::function<Valdom(const QString& tekst)>& dom);
     virtual void merk(Control& liste, Valmerke merke) = 0;
 
 private:

@@ -2,9 +2,8 @@
 // with no word under it and no hole beside it, every line of the running text fits its label,
 // every entry fits its list's text field, and the sentences, instructions and result captions
 // fit their labels.
-#include "app/register.h"
 #include "choicelist/valhjelp.h"
-#include "desktop/frontend.h"
+#include "desktop/support.h"
 #include "support/measure.h"
 
 #include <QComboBox>
@@ -57,7 +56,7 @@ private slots:
         QStringList feil;
         int nummer = 1;
         for (int s = 1; s <= 2; ++s) {
-            const TwipRect spalte = s == 1 ? r.label1 : r.label2;
+            const TwipRect spalte = s == 1 ? r.oppsett.label1 : r.oppsett.label2;
             const auto& linjer = s == 1 ? r.venstre : r.høgre;
             for (std::size_t i = 0; i < linjer.size(); ++i) {
                 const TwipRect rect = linjeRect(spalte, int(i) + 1);
@@ -110,11 +109,9 @@ private slots:
     void linesOnScreen()
     {
         QFETCH(QString, vindauge);
-        Navigator nav;
-        registrerVindauge(nav);
-        Frontend front(nav);
-        nav.start(vindauge);
-        Form& f = *nav.current();
+        Screen skjerm(vindauge);
+        const Frontend& front = skjerm.front;
+        Form& f = *skjerm.nav.current();
         for (int s = 1; s <= 2; ++s) {
             const QWidget* spalte = front.widget(QStringLiteral("Label%1").arg(s));
             for (int l = 1; l <= 17; ++l) {
@@ -131,7 +128,6 @@ private slots:
                 QVERIFY2(inne.contains(label->geometry()), qPrintable(label->objectName()));
             }
         }
-        nav.closeCurrent();
     }
 
     // Every entry, and the start text, fits the list's text field in every look it can take.
@@ -144,15 +140,12 @@ private slots:
     void entriesFit()
     {
         QFETCH(QString, vindauge);
-        Navigator nav;
-        registrerVindauge(nav);
-        Frontend front(nav);
-        nav.start(vindauge);
-        Form& f = *nav.current();
+        Screen skjerm(vindauge);
+        Form& f = *skjerm.nav.current();
         QStringList feil;
         for (int k = 1; k <= lister(vindauge); ++k) {
             const Control& c = f[listenamn(k)];
-            auto* b = qobject_cast<QComboBox*>(front.widget(c.name));
+            auto* b = skjerm.widget<QComboBox>(c.name);
             QVERIFY(b && b->lineEdit());
             for (bool kursiv : {false, true}) {
                 QFont font = b->lineEdit()->font();
@@ -164,7 +157,6 @@ private slots:
                                                                                      kursiv ? " in italic" : "");
             }
         }
-        nav.closeCurrent();
         QVERIFY2(feil.isEmpty(), qPrintable(feil.join(u'\n')));
     }
 
@@ -185,10 +177,10 @@ private slots:
                                                 << TwipRect{900, r.instruksjonstopp, 7800, 1000} << true << 0;
         }
         for (const Valtekst* r : alleValtekstar()) {
-            QTest::addRow("%s Label3", r->namn) << u8(r->instruksjon) << 9.75 << r->label3 << true << 0;
+            QTest::addRow("%s Label3", r->namn) << u8(r->instruksjon) << 9.75 << r->oppsett.label3 << true << 0;
             QTest::addRow("%s Label4 right", r->namn)
                 << QStringLiteral("Gratulerer med rett svar! No har du til saman 360 poeng av 9999 moglege.") << 9.75
-                << r->label4 << false << 8;
+                << r->oppsett.label4 << false << 8;
         }
         QTest::newRow("Label18 right") << QStringLiteral("Svaret er rett! Du fekk 5 poeng og har til saman -400 poeng av 9995 moglege.")
                                        << 9.75 << TwipRect{900, 7500, 7800, 360} << false << 8;
