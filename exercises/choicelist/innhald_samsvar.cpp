@@ -36,7 +36,7 @@ const Valtekst& valtekstSamsvar()
                 "spørsmål om kvinna har{}",
                 "lukka. Til debutantar blir det{}",
                 "store krav, og i år blei ho{}ut",
-                "til finalen om prisen som blei{}",
+                "som finalist til prisen som blei{}",
                 "ut for beste debut, men ho blei ikkje",
             },
         .høgre =
@@ -113,7 +113,7 @@ const Valtekst& valtekstSamsvar()
              .rettsvar = "vald",
              .rettleiing = "Svaret er gale! Det skal vere hokjønnsform i samsvar med 'ho'.",
              .ventefarge = Feilbakgrunn},
-            {.linje = 16, .left = 4520, .top = 5000, .mellomrom = 21,
+            {.linje = 16, .left = 4520, .top = 5000, .mellomrom = 19,
              .valliste = {"delt", "delt", "delte"},
              .rettsvar = "delt",
              .rettleiing = "Svaret er gale! Det skal vere hankjønnsform i samsvar med 'pris'."},

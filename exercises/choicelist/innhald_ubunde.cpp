@@ -43,7 +43,7 @@ const Valtekst& valtekstUbunde()
                 "Eg er{}tullebukk, endå eg",
                 "ikkje veit{}om kven det var.",
                 "De skal vite at eg godtek{}",
-                "gutar som stel. Då har eg{}",
+                "gutar som stel. Så har eg{}",
                 "{}val enn å ringje til politiet,",
                 "og det vil eg helst sleppe. Eg håpar",
                 "at vi finn ei{}løysing saman.",
