@@ -4,6 +4,7 @@
 #include "common/oppgaveskjema.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
+#include "exercises/inflection/verboving.h"
 
 #include <QSet>
 #include <algorithm>
@@ -13,6 +14,7 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
+        {Oppgåvetype::Verbøving, lagVerbøving, verbøvingPostar},
     };
     return fabrikkar;
 }
@@ -22,7 +24,6 @@ const IkkjeBygd& ikkjeBygd()
     static const IkkjeBygd ikkje = {
         .typar =
             {
-                Oppgåvetype::Verbøving,
                 Oppgåvetype::Valoppgåve,
                 Oppgåvetype::Tovalsoppgåve,
                 Oppgåvetype::Skriveoppgåve,
