@@ -52,6 +52,14 @@ void perOppgåve()
         QTest::newRow(qPrintable(QString::number(n))) << n;
 }
 
+QStringList liste(const QMap<QString, int>& tal)
+{
+    QStringList l;
+    for (auto it = tal.cbegin(); it != tal.cend(); ++it)
+        l << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+    return l;
+}
+
 QString kvar(int oppgåve, int r) { return QStringLiteral("task %1 row %2").arg(oppgåve).arg(r); }
 }  // namespace
 
@@ -287,10 +295,7 @@ private slots:
                         ++n[QStringLiteral("%1:%2").arg(k).arg(slot)];
                 begge += s[1].size() > 1 && s[2].size() > 1;
             }
-        QStringList l;
-        for (auto it = n.cbegin(); it != n.cend(); ++it)
-            l << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
-        QCOMPARE(l, tal);
+        QCOMPARE(liste(n), tal);
         if (vindauge == "frmB1")
             QCOMPARE(begge, 0);  // never a second spelling in both the preteritum and the perfektum
     }
@@ -333,10 +338,7 @@ private slots:
                 else
                     h << QStringLiteral("%1/%2").arg(o.nummer).arg(r);
             }
-        QStringList l;
-        for (auto it = n.cbegin(); it != n.cend(); ++it)
-            l << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
-        QCOMPARE(l, tal);
+        QCOMPARE(liste(n), tal);
         QCOMPARE(h, heile);
     }
 

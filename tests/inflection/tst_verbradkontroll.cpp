@@ -18,39 +18,16 @@ const char* Lære = "Dette er eit regelrett e-verb (2. klasse): lære-lærer-læ
 const QStringList BringeRett = {"bringar", "bringa", "bringa"};
 const uint Grønt = Rettbakgrunn, Raudt = Feilbakgrunn, Standard = Systemfarge::Knappeflate;
 
-// What the window shows while a message is open: the result line's colour, whether its caption
-// is empty, the marks of the row, and the totals already counted.
+// While a message is open, with the marks of the case's row.
 QString under(Harness& h, int rad)
 {
-    const Control& linje = h["Label26"];
     const Verbøving& w = vindauge(h, h.open());
-    return QStringLiteral("%1%2:%3:%4/%5")
-        .arg(linje.backColor, 0, 16)
-        .arg(linje.text.isEmpty() ? "" : "+")
-        .arg(merke(h.form(), rad))
-        .arg(w.akkPoeng)
-        .arg(w.akkMuligPoeng);
+    return drill::underMelding(h["Label26"], merke(h.form(), rad), w.akkPoeng, w.akkMuligPoeng);
 }
 
-// Steps: "frmB1"/"frmB11"/"frmB21" opens the window through the menu, "oppg N" clicks the task
-// button of task N, "R=a|b|c" types row R, "ok R" checks row R, "ny" clicks "Ny oppgåve".
-void køyr(Harness& h, const QStringList& steg)
-{
-    for (const QString& s : steg) {
-        if (s.startsWith("frm"))
-            opne(h, s);
-        else if (s.startsWith("oppg "))
-            oppgåve(h, s.mid(5).toInt());
-        else if (s.startsWith("ok "))
-            h.click(ok(s.mid(3).toInt()));
-        else if (s == "ny")
-            h.click("Command1");
-        else if (s.contains(u'='))
-            skriv(h, s.section(u'=', 0, 0).toInt(), s.section(u'=', 1).split(u'|'));
-        else
-            QFAIL(qPrintable("unknown step " + s));
-    }
-}
+// "frmB1"/"frmB11"/"frmB21" opens the window, "oppg N" clicks the button of task N, "R=a|b|c"
+// types row R; the other steps as drill::køyr.
+void køyr(Harness& h, const QStringList& steg) { drill::køyr(h, steg, opne, oppgåve, skriv); }
 }  // namespace
 
 class TestVerbradkontroll : public QObject {
