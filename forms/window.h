@@ -30,6 +30,7 @@ protected:
     // Closes this window and opens nothing.
     void lukk();
     void visMelding(const QString& prompt, const QString& tittel, Meldingsikon ikon);
+    void visMelding(const Melding& melding) { visMelding(melding.prompt, melding.tittel, melding.ikon); }
     Navigator& navigator() const { return *m_navigator; }
 
 private:

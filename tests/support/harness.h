@@ -4,6 +4,7 @@
 
 #include "app/register.h"
 #include "forms/navigator.h"
+#include "support/testhjelp.h"
 
 #include <QList>
 #include <QString>
@@ -15,12 +16,17 @@ struct Harness {
     QList<Melding> meldingar;
     // Runs while each message is "open", for rules about what the window shows meanwhile.
     std::function<void(const Melding&, Form*)> underMelding;
+    // The controls named in opptakNamn, as bilete() shows them, while each message was open.
+    QStringList opptakNamn;
+    QList<QStringList> opptak;
 
     explicit Harness(const QString& first = QStringLiteral("frmHovudmeny"))
     {
         registrerVindauge(nav);
         nav.setMeldingsport([this](const Melding& m) {
             meldingar << m;
+            if (!opptakNamn.isEmpty())
+                opptak << bilete(*nav.current(), opptakNamn);
             if (underMelding)
                 underMelding(m, nav.current());
         });
