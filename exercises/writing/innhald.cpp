@@ -1,7 +1,5 @@
 #include "innhald.h"
 
-#include "skriveoppgave.h"
-
 const std::vector<Skriveinnhald>& alleSkriveoppgåver()
 {
     // Built on the first call and kept for the run; the windows refer into it.
@@ -13,4 +11,12 @@ const std::vector<Skriveinnhald>& alleSkriveoppgåver()
         return v;
     }();
     return alle;
+}
+
+const Skriveinnhald* finnSkriveoppgåve(const QString& namn)
+{
+    for (const Skriveinnhald& r : alleSkriveoppgåver())
+        if (namn == QString::fromUtf8(r.namn))
+            return &r;
+    return nullptr;
 }

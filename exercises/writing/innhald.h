@@ -3,7 +3,12 @@
 
 #include "skriveinnhald.h"
 
+#include <QString>
 #include <vector>
+
+// The records of every writing exercise, collected on first use and kept for the run.
+const std::vector<Skriveinnhald>& alleSkriveoppgåver();
+const Skriveinnhald* finnSkriveoppgåve(const QString& namn);
 
 // The instruction of the word lists.
 inline constexpr const char* InstruksjonOrd =

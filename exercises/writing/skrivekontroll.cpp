@@ -28,16 +28,19 @@ QString fasittekst(const Skrivepunkt& p)
 
 Melding suksessmelding(Skrivetype type)
 {
-    const QString kva = type == Skrivetype::Ordoppgåve ? QStringLiteral(" rette ord!") : QStringLiteral(" rette setningar!");
+    const QString kva =
+        type == Skrivetype::Ordoppgåve ? QStringLiteral(" rette ord!") : QStringLiteral(" rette setningar!");
     return {QStringLiteral("Du har gjort alt rett og fått ") + QString::number(punkttal(type)) + kva,
             Meldingstekst::Gratulerer, Meldingsikon::Info};
 }
 
 Melding teljemelding(Skrivetype type, int rette)
 {
-    const QString første = type == Skrivetype::Ordoppgåve
-                               ? QStringLiteral(" ord! Dei orda som eventuelt forsvinn frå skjermen, er galne.")
-                               : QStringLiteral("! Dei setningane som eventuelt forsvinn frå skjermen, er galne.");
+    // The sentence lists have no word between the number and the "!".
+    const QString første =
+        type == Skrivetype::Ordoppgåve
+            ? QStringLiteral(" ord! Dei orda som eventuelt forsvinn frå skjermen, er galne.")
+            : QStringLiteral("! Dei setningane som eventuelt forsvinn frå skjermen, er galne.");
     return {QStringLiteral("Du har til no klart ") + QString::number(rette) + første +
                 QStringLiteral("\rPrøv så mange gonger du vil, men du kan klikke på 'Fasit' for å få dei rette svara!"),
             Meldingstekst::KontrollerSvaretTittel, Meldingsikon::Åtvaring};
@@ -48,31 +51,32 @@ Melding repetisjonstips()
     return {Meldingstekst::Repetisjonstips, Meldingstekst::Melding, Meldingsikon::Åtvaring};
 }
 
-Okvurdering vurderOk(Skrivetype type, const std::vector<Skrivepunkt>& punkt, const QStringList& tekst,
-                     bool fasitVist)
+Skrivedom vurderOk(const Skriveinnhald& r, const QStringList& tekst, bool fasitVist)
 {
-    Okvurdering v;
+    Skrivedom dom;
+    for (std::size_t i = 0; i < r.punkt.size(); ++i)
+        dom.tekstar << normaliser(tekst.value(qsizetype(i)), r.normalisering);
     if (fasitVist) {
-        v.melding = repetisjonstips();
-        return v;
+        dom.melding = repetisjonstips();
+        return dom;
     }
-    for (std::size_t i = 0; i < punkt.size(); ++i) {
-        const bool rett = passarSvarvariant(tekst.value(qsizetype(i)), okSvar(punkt[i]));
-        v.rett.push_back(rett);
-        v.rette += rett;
+    for (std::size_t i = 0; i < r.punkt.size(); ++i) {
+        const bool rett = passarSvarvariant(dom.tekstar.at(qsizetype(i)), okSvar(r.punkt[i]));
+        dom.rett.push_back(rett);
+        dom.rette += rett;
     }
-    v.melding = v.rette == punkttal(type) ? suksessmelding(type) : teljemelding(type, v.rette);
-    return v;
+    dom.melding = dom.rette == punkttal(r.type) ? suksessmelding(r.type) : teljemelding(r.type, dom.rette);
+    return dom;
 }
 
-std::vector<std::optional<QString>> vurderFasit(const std::vector<Skrivepunkt>& punkt, const QStringList& tekst)
+std::vector<std::optional<QString>> vurderFasit(const Skriveinnhald& r, const QStringList& tekst)
 {
     std::vector<std::optional<QString>> v;
-    for (std::size_t i = 0; i < punkt.size(); ++i) {
-        if (passarSvarvariant(tekst.value(qsizetype(i)), fasitliste(punkt[i])))
+    for (std::size_t i = 0; i < r.punkt.size(); ++i) {
+        if (passarSvarvariant(tekst.value(qsizetype(i)), fasitliste(r.punkt[i])))
             v.push_back(std::nullopt);
         else
-            v.push_back(fasittekst(punkt[i]));
+            v.push_back(fasittekst(r.punkt[i]));
     }
     return v;
 }

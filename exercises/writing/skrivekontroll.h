@@ -1,6 +1,6 @@
 #pragma once
 // What the three buttons of a writing window decide, as plain functions on the boxes' texts:
-// which boxes are right, what "OK" says, and what "Fasit" writes.
+// how "OK" writes the boxes back, which boxes are right, what it says, and what "Fasit" writes.
 
 #include "exercises/writing/skriveinnhald.h"
 #include "forms/melding.h"
@@ -17,21 +17,22 @@ QStringList okSvar(const Skrivepunkt& punkt);
 QStringList fasitliste(const Skrivepunkt& punkt);
 QString fasittekst(const Skrivepunkt& punkt);
 
-// "OK" on the boxes' texts as normalised and written back. With the key shown no box is judged
-// and the message is the hint to start again; otherwise each box is right or wrong and the
-// message is the success or the count.
-struct Okvurdering {
-    std::vector<bool> rett;  // per box; empty when the key is shown
+struct Skrivedom {
+    QStringList tekstar;     // every box as "OK" writes it back, cleaned by the record's mode
+    std::vector<bool> rett;  // per box; empty when the key is shown and nothing is judged
     int rette = 0;
     Melding melding;
+    bool alleRette() const { return !rett.empty() && rette == int(rett.size()); }
 };
-Okvurdering vurderOk(Skrivetype type, const std::vector<Skrivepunkt>& punkt, const QStringList& tekstar,
-                     bool fasitVist);
 
-// "Fasit" on the boxes' texts as they stand: per box nullopt when its text is right and stays,
-// otherwise the key text that replaces it.
-std::vector<std::optional<QString>> vurderFasit(const std::vector<Skrivepunkt>& punkt,
-                                                const QStringList& tekstar);
+// "OK" on the boxes' texts, item 1 first. The boxes are cleaned first, also with the key shown;
+// then, with the key shown, only the hint to start again; otherwise each box is judged against
+// its accepted answers and the message is the success or the count.
+Skrivedom vurderOk(const Skriveinnhald& record, const QStringList& tekstar, bool fasitVist);
+
+// "Fasit" on the boxes' texts as they stand, not cleaned: per box nullopt when its text is on
+// its item's Fasit list and stays, otherwise the key text that replaces it.
+std::vector<std::optional<QString>> vurderFasit(const Skriveinnhald& record, const QStringList& tekstar);
 
 // The messages of "OK".
 Melding suksessmelding(Skrivetype type);

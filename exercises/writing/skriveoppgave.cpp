@@ -1,7 +1,7 @@
 #include "skriveoppgave.h"
 
 #include "common/farger.h"
-#include "common/normalisering.h"
+#include "exercises/writing/innhald.h"
 #include "exercises/writing/skrivekontroll.h"
 
 namespace {
@@ -14,7 +14,8 @@ int radtopp(int rad) { return 1050 + 450 * (rad - 1); }
 // The fixed parts of a layout: where the column heads, the instruction and the buttons stand.
 struct Fastoppsett {
     int breidd;                 // of every head, prompt label and box
-    std::vector<int> kolonnar;  // left edge of each column's prompts; its boxes follow at + breidd + 200
+    std::vector<int> kolonnar;  // left edge of each column's prompts
+    int boksSteg;               // from a prompt's left edge to its box's
     TwipRect label25;
     TwipRect fasit, ok;
     int knappLeft;              // "Repetisjon", "Tilbake", "Hovudmenyen", 2000 wide, one under the other
@@ -23,8 +24,8 @@ struct Fastoppsett {
 Fastoppsett fastoppsett(Skrivetype type)
 {
     if (type == Skrivetype::Ordoppgåve)
-        return {1800, {1000, 6000}, {1005, 5520, 6550, 1755}, {7800, 5550, 975, 400}, {8825, 5550, 975, 400}, 7800};
-    return {4500, {1000}, {1000, 5550, 7270, 1755}, {9000, 5550, 800, 400}, {10200, 5550, 800, 400}, 9000};
+        return {1800, {1000, 6000}, 2000, {1005, 5520, 6550, 1755}, {7800, 5550, 975, 400}, {8825, 5550, 975, 400}, 7800};
+    return {4500, {1000}, 5500, {1000, 5550, 7270, 1755}, {9000, 5550, 800, 400}, {10200, 5550, 800, 400}, 9000};
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void Skriveoppgåve::build(Form& form)
     static const char* const Hovudnamn[2][2] = {{"Label21", "Label22"}, {"Label11", "Label12"}};
     for (std::size_t k = 0; k < o.kolonnar.size(); ++k)
         for (int side = 0; side < 2; ++side) {
-            const int left = o.kolonnar[k] + side * (o.breidd + 200);
+            const int left = o.kolonnar[k] + side * o.boksSteg;
             Control& c = form.label(u8(Hovudnamn[k][side]), {left, 600, o.breidd, Radhøgd},
                                     side == 0 ? QStringLiteral("Bokmål:") : QStringLiteral("Nynorsk:"));
             c.backColor = r.fargar.hovud;
@@ -74,7 +75,7 @@ void Skriveoppgåve::build(Form& form)
         prompt.backColor = r.fargar.prompt;
         prompt.foreColor = r.fargar.promptTekst;
         prompt.wordWrap = false;  // one line each
-        Control& boks = form.textBox(skriveboks(nummer), {left + o.breidd + 200, top, o.breidd, Radhøgd});
+        Control& boks = form.textBox(skriveboks(nummer), {left + o.boksSteg, top, o.breidd, Radhøgd});
         if (nummer == 1)
             boks.backColor = Kvit;
         tab << boks.name;
@@ -115,20 +116,17 @@ void Skriveoppgåve::ok()
 {
     Form& f = *form();
     const int n = int(m_record.punkt.size());
-    // Every box is written back, also when the key is shown and nothing else happens.
-    for (int i = 1; i <= n; ++i) {
-        Control& boks = f[skriveboks(i)];
-        boks.text = normaliser(boks.text, m_record.normalisering);
-    }
-
-    const Okvurdering v = vurderOk(m_record.type, m_record.punkt, tekstar(), m_fasitVist);
-    if (m_fasitVist) {
-        visMelding(v.melding.prompt, v.melding.tittel, v.melding.ikon);
+    const Skrivedom dom = vurderOk(m_record, tekstar(), m_fasitVist);
+    // Every box is written back first, also when the key is shown and nothing else happens.
+    for (int i = 1; i <= n; ++i)
+        f[skriveboks(i)].text = dom.tekstar.at(i - 1);
+    if (dom.rett.empty()) {
+        visMelding(dom.melding);
         return;
     }
     for (int i = 1; i <= n; ++i) {
         Control& boks = f[skriveboks(i)];
-        if (v.rett[std::size_t(i - 1)]) {
+        if (dom.rett[std::size_t(i - 1)]) {
             boks.foreColor = Rettfarge;  // an italic from an earlier check stays
         } else {
             boks.italic = true;
@@ -136,12 +134,12 @@ void Skriveoppgåve::ok()
         }
     }
     // While the message is open the wrong answers show in red italics.
-    visMelding(v.melding.prompt, v.melding.tittel, v.melding.ikon);
-    if (v.rette == punkttal(m_record.type))
+    visMelding(dom.melding);
+    if (dom.alleRette())
         return;
     // Then the wrong answers disappear, as the message says; the box keeps its italic.
     for (int i = 1; i <= n; ++i)
-        if (!v.rett[std::size_t(i - 1)]) {
+        if (!dom.rett[std::size_t(i - 1)]) {
             Control& boks = f[skriveboks(i)];
             boks.foreColor = Rettfarge;
             boks.text.clear();
@@ -158,7 +156,7 @@ void Skriveoppgåve::fasit()
     for (int i = 1; i <= n; ++i)
         f[skriveboks(i)].underline = true;
     // The boxes as they stand, not normalised.
-    const auto v = vurderFasit(m_record.punkt, tekstar());
+    const auto v = vurderFasit(m_record, tekstar());
     for (int i = 1; i <= n; ++i) {
         Control& boks = f[skriveboks(i)];
         const auto& ny = v[std::size_t(i - 1)];
@@ -184,14 +182,6 @@ void Skriveoppgåve::repetisjon()
     }
     m_fasitVist = false;
     f.setFocus(skriveboks(1));
-}
-
-const Skriveinnhald* finnSkriveoppgåve(const QString& namn)
-{
-    for (const Skriveinnhald& r : alleSkriveoppgåver())
-        if (namn == u8(r.namn))
-            return &r;
-    return nullptr;
 }
 
 QStringList skriveoppgåvePostar()

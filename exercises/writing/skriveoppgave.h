@@ -38,10 +38,6 @@ private:
     bool m_fasitVist = false;
 };
 
-// The records of every writing exercise, collected on first use.
-const std::vector<Skriveinnhald>& alleSkriveoppgåver();
-const Skriveinnhald* finnSkriveoppgåve(const QString& namn);
-
 // The writing window for that exercise, or nullptr when it has no writing record.
 std::unique_ptr<Window> lagSkriveoppgåve(const Oppgåveinfo& info);
 // The windows that have a writing record.
