@@ -92,7 +92,9 @@ private slots:
     }
 
     // What "OK" accepts is written as "OK" leaves a box: normalised, and never empty; no two
-    // forms of an item are the same, and no item takes its own prompt.
+    // forms of an item are the same, and no item takes its own prompt. The key texts: in the
+    // sentence lists always one of the accepted sentences; in the word lists an accepted word or
+    // some of them joined with "/" or ", ", which is then no answer.
     void answers_data() { vindauge_data(); }
     void answers()
     {
@@ -116,6 +118,14 @@ private slots:
                 if (s.contains(QStringLiteral("  ")))
                     kva(s, "two spaces");
             }
+            const QString k = fasittekst(p);
+            static const QRegularExpression skil(QStringLiteral("/|, "));
+            const QStringList delar = k.split(skil);
+            bool sett = svar.contains(k) || (r.type == Skrivetype::Ordoppgåve && delar.size() > 1);
+            for (const QString& d : delar)
+                sett = sett && (svar.contains(k) || svar.contains(d));
+            if (!sett)
+                kva(k, "key is no accepted form nor a join of them");
         }
         QVERIFY2(feil.isEmpty(), qPrintable(feil.join("\n")));
     }
@@ -156,32 +166,6 @@ private slots:
             QCOMPARE(h[skriveboks(i)].text, t[i - 1]);
             QCOMPARE(h[skriveboks(i)].foreColor, Farge(0xFF0000));
         }
-    }
-
-    // The key texts: in the sentence lists always one of the accepted sentences; in the word
-    // lists an accepted word or some of them joined with "/" or ", ", which is then no answer.
-    void keys_data() { vindauge_data(); }
-    void keys()
-    {
-        QFETCH(QString, vindauge);
-        const Skriveinnhald& r = *finnSkriveoppgåve(vindauge);
-        QStringList feil;
-        int n = 0;
-        for (const Skrivepunkt& p : r.punkt) {
-            ++n;
-            const QString k = fasittekst(p);
-            const QStringList svar = okSvar(p);
-            if (svar.contains(k))
-                continue;
-            static const QRegularExpression skil(QStringLiteral("/|, "));
-            const QStringList delar = k.split(skil);
-            bool heilt = r.type == Skrivetype::Ordoppgåve && delar.size() > 1;
-            for (const QString& d : delar)
-                heilt = heilt && svar.contains(d);
-            if (!heilt)
-                feil << QStringLiteral("item %1: key \"%2\"").arg(n).arg(k);
-        }
-        QVERIFY2(feil.isEmpty(), qPrintable(feil.join("\n")));
     }
 
     // Only frmD9's item 2 has a Fasit list of its own: its accepted sentence and the same with

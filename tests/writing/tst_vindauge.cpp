@@ -74,6 +74,34 @@ QString meldingskode(const Melding& m)
     return t.hasMatch() ? t.captured(1) : m.prompt;
 }
 
+// One step of a learner: "ok", "fasit" and "rep" click the buttons, "opne" leaves by "Tilbake"
+// and opens the window again, anything else is typed as fyll describes it, into the boxes that
+// change.
+void steg1(Harness& h, const Skriveinnhald& r, const QString& s)
+{
+    const int n = int(r.punkt.size());
+    if (s == "ok") {
+        h.click("Command1");
+    } else if (s == "fasit") {
+        h.click("Command2");
+    } else if (s == "rep") {
+        h.click("Command3");
+    } else if (s == "opne") {
+        const QString w = h.open();
+        h.click("Command4");
+        h.goTo(w);
+    } else {
+        QStringList før, t;
+        for (int i = 1; i <= n; ++i)
+            før << h[skriveboks(i)].text;
+        t = før;
+        fyll::steg(t, r, s);
+        for (int i = 1; i <= n; ++i)
+            if (t[i - 1] != før[i - 1])
+                h.type(skriveboks(i), t[i - 1]);
+    }
+}
+
 const char* O = "frmProveOrd";
 const char* S = "frmProveSetning";
 const char* G = "frmProveG";
@@ -269,8 +297,7 @@ private slots:
         QCOMPARE(h.count(), 0);
     }
 
-    // Steps: "N=text" types into box N, "rett" types every box its first answer, "ok", "fasit",
-    // "rep" click the buttons, "opne" leaves by "Tilbake" and opens the window again. Then the
+    // Steps as steg1 takes them. Then the
     // messages ("rett", "tips" or the count), the boxes while each message was open, the boxes
     // at the end (as venta() reads the marks), and the control the window asked to focus.
     void buttons_data()
@@ -363,26 +390,7 @@ private slots:
         h.underMelding = [&](const Melding&, Form* f) { sett << boksar(*f, n); };
         h.goTo(vindauge);
         for (const QString& s : steg) {
-            if (s == "ok")
-                h.click("Command1");
-            else if (s == "fasit")
-                h.click("Command2");
-            else if (s == "rep")
-                h.click("Command3");
-            else if (s == "opne") {
-                h.click("Command4");
-                h.goTo(vindauge);
-            } else {
-                // Typed as the learner types: only into the boxes that change.
-                const QStringList før = boksar(h.form(), n);
-                QStringList t;
-                for (const QString& b : før)
-                    t << b.section(u':', 1);
-                fyll::steg(t, r, s);
-                for (int i = 1; i <= n; ++i)
-                    if (t[i - 1] != før[i - 1].section(u':', 1))
-                        h.type(skriveboks(i), t[i - 1]);
-            }
+            steg1(h, r, s);
             QCOMPARE(h.open(), vindauge);
         }
         QStringList fått;
@@ -426,18 +434,8 @@ private slots:
         const Skriveinnhald& r = *fixtur::finn(vindauge);
         fixtur::Køyring h;
         h.goTo(vindauge);
-        for (const QString& s : steg) {
-            if (s == "ok")
-                h.click("Command1");
-            else if (s == "fasit")
-                h.click("Command2");
-            else {
-                const QStringList t = fyll::fylt(r, {s});
-                for (int i = 1; i <= int(r.punkt.size()); ++i)
-                    if (!t[i - 1].isEmpty())
-                        h.type(skriveboks(i), t[i - 1]);
-            }
-        }
+        for (const QString& s : steg)
+            steg1(h, r, s);
         QCOMPARE(h.count(), 1);
         QCOMPARE(meldingstekst(h.last()), melding);
     }
