@@ -10,9 +10,9 @@ bool passar(const Luketekst& r, const Luketekstar& tekstar, bool andreSett)
 {
     for (std::size_t i = 0; i < tekstar.size(); ++i) {
         QStringList former;
-        for (const char* f : andreSett ? r.luker[i].sett2 : r.luker[i].sett1)
+        for (const char* f : andreSett ? r.luker.at(i).sett2 : r.luker.at(i).sett1)
             former << u8(f);
-        if (!passarSvarvariant(tekstar[i], former))
+        if (!passarSvarvariant(tekstar.at(i), former))
             return false;
     }
     return true;

@@ -134,12 +134,12 @@ void Luketekstvindauge::build(Form& form)
             rect.height > r.tekstbitHøgd;
     }
     for (std::size_t i = 0; i < r.ordliste.size(); ++i)
-        panellabel(QStringLiteral("lblOrd%1").arg(i + 1), ordlisteRect(r, seksjon, int(i)), r.ordliste[i].tekst)
-            .alignment = r.ordliste[i].justering;
+        panellabel(QStringLiteral("lblOrd%1").arg(i + 1), ordlisteRect(r, seksjon, int(i)), r.ordliste.at(i).tekst)
+            .alignment = r.ordliste.at(i).justering;
 
     QStringList tab;
     for (int i = 1; i <= 10; ++i) {
-        Control& c = form.textBox(lukenamn(i), lukeRect(r.luker[std::size_t(i - 1)]));
+        Control& c = form.textBox(lukenamn(i), lukeRect(r.luker.at(std::size_t(i - 1))));
         c.alignment = Alignment::Center;
         c.italic = i != r.uprettLuke;
         c.backColor = farge.lukeBak;
@@ -174,7 +174,7 @@ void Luketekstvindauge::kontroller()
 
     for (int i = 1; i <= 10; ++i) {
         Control& luke = f[lukenamn(i)];
-        luke.text = dom.tekstar[std::size_t(i - 1)];
+        luke.text = dom.tekstar.at(std::size_t(i - 1));
         if (dom.løyst) {
             luke.backColor = farge.løystBak;
             luke.foreColor = farge.løystTekst;

@@ -101,7 +101,7 @@ void Substantivøving::build(Form& f)
     hovudKnapp(f, {9150, 7260, 1850, 500});
 
     // Row by row, each row's "OK" after its four boxes; then the ways back, the task buttons and
-    // "Ny oppgåve" at the places the window has always given them.
+    // "Ny oppgåve" at fixed places of their own.
     f.setTabOrder(tabulator);
     f[QString::fromUtf8(info().tilbake)].tabIndex = 50;
     f[QString::fromUtf8(info().hovud)].tabIndex = 51;

@@ -180,7 +180,7 @@ private slots:
         const Luketekstdom dom = vurderLuketekst(*r, fylt(*r, skrive), løyst);
         const Luketekstar vente = fylt(*r, tekstar);
         QCOMPARE(QStringList(dom.tekstar.begin(), dom.tekstar.end()), QStringList(vente.begin(), vente.end()));
-        QCOMPARE(meldingstekst(dom.melding), venta(melding, *r));
+        QCOMPARE(messageText(dom.melding), venta(melding, *r));
         QCOMPARE(dom.løyst, melding == "rett");
     }
 
@@ -262,7 +262,7 @@ private slots:
                 const QString før = ::merke(h.form(), *r);
                 h.click(ok);
                 QCOMPARE(h.count(), ventaUnder.size() + 1);  // one message per click
-                ventaUnder << (meldingstekst(h.last()) == Rett ? QStringLiteral("løyst") : før);
+                ventaUnder << (messageText(h.last()) == Rett ? QStringLiteral("løyst") : før);
             } else if (s.startsWith("merk ")) {
                 const Luketekstfargar c = luketekstfargar(fixtur::seksjon(*r));
                 Control& luke = h[lukenamn(s.mid(5).section(u'=', 0, 0).toInt())];
@@ -289,7 +289,7 @@ private slots:
         QStringList vente;
         for (const QString& m : meldingar)
             vente << venta(m, *r);
-        QCOMPARE(meldingstekstar(h.meldingar), vente);
+        QCOMPARE(messageTexts(h.meldingar), vente);
         QCOMPARE(under, ventaUnder);
 
         const Luketekstar t = fylt(*r, tekstar);

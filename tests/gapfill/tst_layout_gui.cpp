@@ -6,7 +6,7 @@
 #include "desktop/look.h"
 #include "exercises/gapfill/innhald.h"
 #include "exercises/gapfill/luketekstvindauge.h"
-#include "support/testhjelp.h"
+#include "support/testing.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

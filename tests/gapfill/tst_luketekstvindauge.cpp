@@ -116,7 +116,7 @@ private slots:
         h.goTo(vindauge);
         const Control* c = h.form().find(kontroll);
         QVERIFY(c);
-        const QStringList a = avvik(*c, design);
+        const QStringList a = deviations(*c, design);
         QVERIFY2(a.isEmpty(), qPrintable(a.join(", ")));
     }
 

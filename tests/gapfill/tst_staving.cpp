@@ -1,8 +1,8 @@
 // The Nynorsk of the gap-fill exercises: every run of text, every accepted form and every word
 // of the lists passes the spelling dictionary, but for a few names and terms it lacks.
 #include "exercises/gapfill/innhald.h"
-#include "support/staving.h"
-#include "support/testhjelp.h"
+#include "support/spelling.h"
+#include "support/testing.h"
 
 #include <QtTest>
 
@@ -40,8 +40,8 @@ private slots:
     // The checker itself: it knows good Nynorsk and rejects Bokmål.
     void checker()
     {
-        QCOMPARE(staving::ukjende({"forfattarane", "lærebøker", "åra", "ikkje"}, staving::Nynorsk), QStringList());
-        QCOMPARE(staving::ukjende({"forfatterne", "ikke", "Émile"}, staving::Nynorsk),
+        QCOMPARE(spelling::unknown({"forfattarane", "lærebøker", "åra", "ikkje"}, spelling::Nynorsk), QStringList());
+        QCOMPARE(spelling::unknown({"forfatterne", "ikke", "Émile"}, spelling::Nynorsk),
                  QStringList({"forfatterne", "ikke", "Émile"}));
     }
 
@@ -56,7 +56,7 @@ private slots:
         QFETCH(QString, vindauge);
         const Luketekst* r = finnLuketekst(vindauge);
         QVERIFY(r);
-        const auto feil = staving::feilstava(tekstar(*r), staving::Nynorsk, Namn + Fagord);
+        const auto feil = spelling::misspelt(tekstar(*r), spelling::Nynorsk, Namn + Fagord);
         QVERIFY2(feil, "hunspell with its nn_NO dictionary could not be asked");
         QVERIFY2(feil->isEmpty(), qPrintable(feil->join(u' ')));
     }

@@ -1,8 +1,8 @@
 // The Nynorsk of the noun drills: every headword, form and explanation passes the spelling
 // dictionary.
 #include "exercises/inflection/substantivoppgaver.h"
-#include "support/staving.h"
-#include "support/testhjelp.h"
+#include "support/spelling.h"
+#include "support/testing.h"
 
 #include <QtTest>
 
@@ -35,7 +35,7 @@ private slots:
         QStringList tekstar;
         for (const Substantivrad& r : oppgåver.at(std::size_t((oppgåve - 1) % 10)).rader)
             tekstar << forklaring(r);
-        const auto feil = staving::feilstava(tekstar, staving::Nynorsk, Endingar + Former);
+        const auto feil = spelling::misspelt(tekstar, spelling::Nynorsk, Endingar + Former);
         QVERIFY2(feil, "hunspell with its nn_NO dictionary could not be asked");
         QVERIFY2(feil->isEmpty(), qPrintable(feil->join(u' ')));
     }

@@ -4,7 +4,7 @@
 
 #include "app/register.h"
 #include "forms/navigator.h"
-#include "support/testhjelp.h"
+#include "support/testing.h"
 
 #include <QList>
 #include <QString>
@@ -16,17 +16,17 @@ struct Harness {
     QList<Melding> meldingar;
     // Runs while each message is "open", for rules about what the window shows meanwhile.
     std::function<void(const Melding&, Form*)> underMelding;
-    // The controls named in opptakNamn, as bilete() shows them, while each message was open.
-    QStringList opptakNamn;
-    QList<QStringList> opptak;
+    // The controls named in snapshotNames, as snapshot() shows them, while each message was open.
+    QStringList snapshotNames;
+    QList<QStringList> snapshots;
 
     explicit Harness(const QString& first = QStringLiteral("frmHovudmeny"))
     {
         registrerVindauge(nav);
         nav.setMeldingsport([this](const Melding& m) {
             meldingar << m;
-            if (!opptakNamn.isEmpty())
-                opptak << bilete(*nav.current(), opptakNamn);
+            if (!snapshotNames.isEmpty())
+                snapshots << snapshot(*nav.current(), snapshotNames);
             if (underMelding)
                 underMelding(m, nav.current());
         });

@@ -8,22 +8,22 @@
 #include <QFontMetricsF>
 #include <QString>
 
-namespace maal {
+namespace measure {
 
 // The font of a control with that point size (9.75, 12 or 8.25) and those marks.
-inline QFont skrift(double pt = 9.75, bool bold = true, bool italic = false)
+inline QFont font(double pt = 9.75, bool bold = true, bool italic = false)
 {
     return Look::font(pt, bold, italic);
 }
 
 // The width in pixels of one line of text in that font.
-inline double breidd(const QString& tekst, double pt = 9.75, bool bold = true, bool italic = false)
+inline double width(const QString& text, double pt = 9.75, bool bold = true, bool italic = false)
 {
-    return QFontMetricsF(skrift(pt, bold, italic)).horizontalAdvance(tekst);
+    return QFontMetricsF(font(pt, bold, italic)).horizontalAdvance(text);
 }
 
 // Pixels of a length in twips that starts at left: the rounded right edge less the rounded left.
 inline int px(int left, int width) { return Look::pixels(left + width) - Look::pixels(left); }
 inline int px(int twips) { return Look::pixels(twips); }
 
-}  // namespace maal
+}  // namespace measure

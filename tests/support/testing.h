@@ -23,16 +23,16 @@ inline QStringList u8(const std::vector<const char*>& v)
 }
 
 // "title|icon|prompt", as the tables write a message.
-inline QString meldingstekst(const Melding& m)
+inline QString messageText(const Melding& m)
 {
     return m.tittel + u'|' + QString::number(int(m.ikon)) + u'|' + m.prompt;
 }
 
-inline QStringList meldingstekstar(const QList<Melding>& meldingar)
+inline QStringList messageTexts(const QList<Melding>& messages)
 {
     QStringList l;
-    for (const Melding& m : meldingar)
-        l << meldingstekst(m);
+    for (const Melding& m : messages)
+        l << messageText(m);
     return l;
 }
 
@@ -52,36 +52,36 @@ struct Design {
 Q_DECLARE_METATYPE(Design)
 
 // How the control departs from its design; empty when it does not.
-inline QStringList avvik(const Control& c, const Design& d)
+inline QStringList deviations(const Control& c, const Design& d)
 {
     QStringList l;
-    auto sjå = [&](bool likt, const QString& kva) {
-        if (!likt)
-            l << kva;
+    auto check = [&](bool same, const QString& what) {
+        if (!same)
+            l << what;
     };
-    sjå(c.rect == d.rect, QStringLiteral("rect %1,%2 %3x%4")
+    check(c.rect == d.rect, QStringLiteral("rect %1,%2 %3x%4")
                               .arg(c.rect.left)
                               .arg(c.rect.top)
                               .arg(c.rect.width)
                               .arg(c.rect.height));
-    sjå(c.backColor == d.back, QStringLiteral("back %1").arg(c.backColor, 0, 16));
-    sjå(c.foreColor == d.fore, QStringLiteral("fore %1").arg(c.foreColor, 0, 16));
-    sjå(c.fontPt == d.pt, QStringLiteral("pt %1").arg(c.fontPt));
-    sjå(c.bold == d.bold, QStringLiteral("bold %1").arg(c.bold));
-    sjå(c.italic == d.italic, QStringLiteral("italic %1").arg(c.italic));
-    sjå(c.underline == d.underline, QStringLiteral("underline %1").arg(c.underline));
-    sjå(c.text == d.text, QStringLiteral("text \"%1\"").arg(c.text));
+    check(c.backColor == d.back, QStringLiteral("back %1").arg(c.backColor, 0, 16));
+    check(c.foreColor == d.fore, QStringLiteral("fore %1").arg(c.foreColor, 0, 16));
+    check(c.fontPt == d.pt, QStringLiteral("pt %1").arg(c.fontPt));
+    check(c.bold == d.bold, QStringLiteral("bold %1").arg(c.bold));
+    check(c.italic == d.italic, QStringLiteral("italic %1").arg(c.italic));
+    check(c.underline == d.underline, QStringLiteral("underline %1").arg(c.underline));
+    check(c.text == d.text, QStringLiteral("text \"%1\"").arg(c.text));
     if (d.border)
-        sjå(c.border == *d.border, QStringLiteral("border %1").arg(c.border));
+        check(c.border == *d.border, QStringLiteral("border %1").arg(c.border));
     if (d.alignment)
-        sjå(c.alignment == *d.alignment, QStringLiteral("alignment %1").arg(int(c.alignment)));
-    sjå(c.visible && c.enabled, QStringLiteral("hidden or disabled"));
+        check(c.alignment == *d.alignment, QStringLiteral("alignment %1").arg(int(c.alignment)));
+    check(c.visible && c.enabled, QStringLiteral("hidden or disabled"));
     return l;
 }
 
 // What one control shows, for "nothing else changed" comparisons and for what a window shows
 // while a message is open: "name 'text' fore/back iu".
-inline QString utsjånad(const Control& c)
+inline QString looks(const Control& c)
 {
     return QStringLiteral("%1 '%2' %3/%4 %5%6%7")
         .arg(c.name, c.text)
@@ -92,20 +92,20 @@ inline QString utsjånad(const Control& c)
         .arg(c.visible ? "" : " hidden");
 }
 
-// Every control of the window, as utsjånad shows it.
-inline QStringList bilete(const Form& f)
+// Every control of the window, as looks shows it.
+inline QStringList snapshot(const Form& f)
 {
     QStringList l;
     for (const auto& c : f.controls())
-        l << utsjånad(*c);
+        l << looks(*c);
     return l;
 }
 
-// The named controls of the window, as utsjånad shows them.
-inline QStringList bilete(const Form& f, const QStringList& namn)
+// The named controls of the window, as looks shows them.
+inline QStringList snapshot(const Form& f, const QStringList& names)
 {
     QStringList l;
-    for (const QString& n : namn)
-        l << utsjånad(f[n]);
+    for (const QString& n : names)
+        l << looks(f[n]);
     return l;
 }

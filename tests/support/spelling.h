@@ -11,49 +11,49 @@
 #include <QStringList>
 #include <optional>
 
-namespace staving {
+namespace spelling {
 
 inline const QString Nynorsk = QStringLiteral("nn_NO");
-inline const QString Bokmål = QStringLiteral("nb_NO");
+inline const QString Bokmal = QStringLiteral("nb_NO");
 
 // The words of a text: runs of letters and digits that hold a letter.
-inline QStringList ord(const QString& tekst)
+inline QStringList words(const QString& text)
 {
-    static const QRegularExpression skilje(QStringLiteral("[^\\p{L}\\p{N}]+"));
-    static const QRegularExpression bokstav(QStringLiteral("\\p{L}"));
+    static const QRegularExpression separator(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     QStringList l;
-    for (const QString& o : tekst.split(skilje, Qt::SkipEmptyParts))
-        if (o.contains(bokstav))
+    for (const QString& o : text.split(separator, Qt::SkipEmptyParts))
+        if (o.contains(letter))
             l << o;
     return l;
 }
 
 // An initial, as in "J. P. Jacobsen".
-inline bool erInitial(const QString& o) { return o.size() == 1 && o.at(0).isUpper(); }
+inline bool isInitial(const QString& o) { return o.size() == 1 && o.at(0).isUpper(); }
 
-inline bool harOrdbok(const QString& språk)
+inline bool hasDictionary(const QString& language)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("hunspell")).isEmpty())
         return false;
-    for (const char* mappe : {"/usr/share/hunspell/", "/usr/share/myspell/", "/usr/share/myspell/dicts/"})
-        if (QFile::exists(QString::fromLatin1(mappe) + språk + QStringLiteral(".dic")))
+    for (const char* folder : {"/usr/share/hunspell/", "/usr/share/myspell/", "/usr/share/myspell/dicts/"})
+        if (QFile::exists(QString::fromLatin1(folder) + language + QStringLiteral(".dic")))
             return true;
     return false;
 }
 
 // The words that hunspell does not know, in the order given; nullopt when it could not be asked.
-inline std::optional<QStringList> ukjende(const QStringList& ord, const QString& språk)
+inline std::optional<QStringList> unknown(const QStringList& words, const QString& language)
 {
-    if (!harOrdbok(språk))
+    if (!hasDictionary(language))
         return std::nullopt;
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral("hunspell"), {"-d", språk, "-l", "-i", "UTF-8"});
+    p.start(QStringLiteral("hunspell"), {"-d", language, "-l", "-i", "UTF-8"});
     if (!p.waitForStarted())
         return std::nullopt;
-    p.write((ord.join(u'\n') + u'\n').toUtf8());
+    p.write((words.join(u'\n') + u'\n').toUtf8());
     p.closeWriteChannel();
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return std::nullopt;
@@ -62,21 +62,21 @@ inline std::optional<QStringList> ukjende(const QStringList& ord, const QString&
 
 // The words of the texts that the dictionary does not know and that are neither on the allowed
 // list nor initials; nullopt when hunspell could not be asked.
-inline std::optional<QStringList> feilstava(const QStringList& tekstar, const QString& språk,
-                                            const QSet<QString>& tillatne = {})
+inline std::optional<QStringList> misspelt(const QStringList& texts, const QString& language,
+                                            const QSet<QString>& allowed = {})
 {
-    QStringList alle;
-    for (const QString& t : tekstar)
-        alle << ord(t);
-    alle.removeDuplicates();
-    const auto u = ukjende(alle, språk);
+    QStringList all;
+    for (const QString& t : texts)
+        all << words(t);
+    all.removeDuplicates();
+    const auto u = unknown(all, language);
     if (!u)
         return std::nullopt;
-    QStringList feil;
+    QStringList faults;
     for (const QString& o : *u)
-        if (!tillatne.contains(o) && !erInitial(o))
-            feil << o;
-    return feil;
+        if (!allowed.contains(o) && !isInitial(o))
+            faults << o;
+    return faults;
 }
 
-}  // namespace staving
+}  // namespace spelling
