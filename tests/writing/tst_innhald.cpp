@@ -3,7 +3,7 @@
 // and Fasit lists, and the form the answers are written in.
 #include "fixture.h"
 #include "fyll.h"
-#include "support/testhjelp.h"
+#include "support/testing.h"
 
 #include <QtTest>
 

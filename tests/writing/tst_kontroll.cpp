@@ -3,7 +3,7 @@
 // writes. Run against the tests' own records and against real windows.
 #include "fixture.h"
 #include "fyll.h"
-#include "support/testhjelp.h"
+#include "support/testing.h"
 
 #include <QtTest>
 
@@ -150,7 +150,7 @@ private slots:
         QVERIFY2(r, qPrintable("no record for " + vindauge));
         const Skrivedom dom = vurderOk(*r, fyll::fylt(*r, skrive), fasitVist);
         QCOMPARE(dom.tekstar, fyll::fylt(*r, tekstar));
-        QCOMPARE(meldingstekst(dom.melding), venta(*r, melding));
+        QCOMPARE(messageText(dom.melding), venta(*r, melding));
         if (fasitVist) {
             QVERIFY(dom.rett.empty());
             return;

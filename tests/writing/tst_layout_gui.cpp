@@ -7,8 +7,8 @@
 #include "exercises/writing/innhald.h"
 #include "exercises/writing/skrivekontroll.h"
 #include "exercises/writing/skriveoppgave.h"
-#include "support/maal.h"
-#include "support/testhjelp.h"
+#include "support/measure.h"
+#include "support/testing.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -46,8 +46,8 @@ class TestLayout : public QObject {
 private slots:
     void initTestCase()
     {
-        QCOMPARE(QFontInfo(maal::skrift()).family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(maal::skrift().pixelSize(), 13);
+        QCOMPARE(QFontInfo(measure::font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(measure::font().pixelSize(), 13);
     }
 
     void fit_data()
@@ -75,7 +75,7 @@ private slots:
             QVERIFY(e);
             const int rom = textRom(e);
             for (const QString& t : rette(p)) {
-                const double breidd = std::max(maal::breidd(t), maal::breidd(t, 9.75, true, true));
+                const double breidd = std::max(measure::width(t), measure::width(t, 9.75, true, true));
                 if (breidd > rom)
                     feil << QStringLiteral("box %1 \"%2\": %3 px in %4").arg(i).arg(t).arg(breidd).arg(rom);
             }
@@ -86,7 +86,7 @@ private slots:
             if (!w)
                 continue;
             const Control& c = s[u8(namn)];
-            const double breidd = maal::breidd(c.text, c.fontPt, true, c.italic);
+            const double breidd = measure::width(c.text, c.fontPt, true, c.italic);
             if (breidd > w->width() - (c.isLabel() ? 0 : 8))
                 feil << QStringLiteral("%1 \"%2\": %3 px in %4").arg(u8(namn), c.text).arg(breidd).arg(w->width());
         }

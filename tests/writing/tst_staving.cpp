@@ -3,8 +3,8 @@
 // Bokmål that the nb_NO dictionary knows, but for a few words each dictionary lacks.
 #include "exercises/writing/innhald.h"
 #include "exercises/writing/skrivekontroll.h"
-#include "support/staving.h"
-#include "support/testhjelp.h"
+#include "support/spelling.h"
+#include "support/testing.h"
 
 #include <QtTest>
 
@@ -42,11 +42,11 @@ private slots:
     // The checkers themselves: each knows its own language and rejects the other's forms.
     void checkers()
     {
-        QCOMPARE(staving::ukjende({"ikkje", "kvifor", "oppgåve"}, staving::Nynorsk), QStringList());
-        QCOMPARE(staving::ukjende({"ikke", "hvorfor", "oppgave"}, staving::Nynorsk),
+        QCOMPARE(spelling::unknown({"ikkje", "kvifor", "oppgåve"}, spelling::Nynorsk), QStringList());
+        QCOMPARE(spelling::unknown({"ikke", "hvorfor", "oppgave"}, spelling::Nynorsk),
                  QStringList({"ikke", "hvorfor", "oppgave"}));
-        QCOMPARE(staving::ukjende({"ikke", "hvorfor", "oppgave"}, staving::Bokmål), QStringList());
-        QCOMPARE(staving::ukjende({"ikkje", "kvifor", "oppgåve"}, staving::Bokmål),
+        QCOMPARE(spelling::unknown({"ikke", "hvorfor", "oppgave"}, spelling::Bokmal), QStringList());
+        QCOMPARE(spelling::unknown({"ikkje", "kvifor", "oppgåve"}, spelling::Bokmal),
                  QStringList({"ikkje", "kvifor", "oppgåve"}));
     }
 
@@ -61,10 +61,10 @@ private slots:
         QFETCH(QString, vindauge);
         const Skriveinnhald* r = finnSkriveoppgåve(vindauge);
         QVERIFY(r);
-        const auto nn = staving::feilstava(rette(*r), staving::Nynorsk, Nynorsk);
+        const auto nn = spelling::misspelt(rette(*r), spelling::Nynorsk, Nynorsk);
         QVERIFY2(nn, "hunspell with its nn_NO dictionary could not be asked");
         QVERIFY2(nn->isEmpty(), qPrintable("Nynorsk: " + nn->join(u' ')));
-        const auto nb = staving::feilstava(prompts(*r), staving::Bokmål, Bokmål);
+        const auto nb = spelling::misspelt(prompts(*r), spelling::Bokmal, Bokmål);
         QVERIFY2(nb, "hunspell with its nb_NO dictionary could not be asked");
         QVERIFY2(nb->isEmpty(), qPrintable("Bokmål: " + nb->join(u' ')));
     }

@@ -4,7 +4,7 @@
 #include "common/farger.h"
 #include "fixture.h"
 #include "fyll.h"
-#include "support/testhjelp.h"
+#include "support/testing.h"
 
 #include <QtTest>
 
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(h.open(), vindauge);
         const Control* c = h.form().find(kontroll);
         QVERIFY(c);
-        const QStringList a = avvik(*c, design);
+        const QStringList a = deviations(*c, design);
         QVERIFY2(a.isEmpty(), qPrintable(a.join(", ")));
     }
 
@@ -437,7 +437,7 @@ private slots:
         for (const QString& s : steg)
             steg1(h, r, s);
         QCOMPARE(h.count(), 1);
-        QCOMPARE(meldingstekst(h.last()), melding);
+        QCOMPARE(messageText(h.last()), melding);
     }
 };
 
