@@ -2,6 +2,7 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "exercises/crossword/kryssordvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
 #include "exercises/writing/skriveoppgave.h"
@@ -15,6 +16,7 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
         {Oppgåvetype::Skriveoppgåve, lagSkriveoppgåve, skriveoppgåvePostar},
+        {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
     };
     return fabrikkar;
 }
@@ -29,7 +31,6 @@ const IkkjeBygd& ikkjeBygd()
                 Oppgåvetype::Tovalsoppgåve,
                 Oppgåvetype::Markeringsoppgåve,
                 Oppgåvetype::Portrettoppgåve,
-                Oppgåvetype::Kryssordoppgåve,
             },
         .vindauge =
             {
@@ -39,7 +40,8 @@ const IkkjeBygd& ikkjeBygd()
                 "frmCgrad",  "frmD13",    "frmD14",    "frmD15",   "frmD16",    "frmD17",
                 "frmG1",     "frmG2",     "frmG3",     "frmG4",    "frmG5",     "frmG6",    "frmG7",
                 "frmG8",     "frmG9",     "frmG10",    "frmG11",   "frmG12",    "frmG13",   "frmG14",
-                "frmG15",    "frmCgenitiv",
+                "frmG15",    "frmCgenitiv", "frmF4",  "frmF5",     "frmF6",     "frmF7",    "frmF8",
+                "frmF9",     "frmF10",    "frmF11",    "frmF12",
             },
     };
     return ikkje;
