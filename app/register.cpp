@@ -2,6 +2,7 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "exercises/errorcorrection/portrettvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
 
@@ -13,6 +14,7 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
+        {Oppgåvetype::Portrettoppgåve, lagPortrettoppgåve, portrettoppgåvePostar},
     };
     return fabrikkar;
 }
@@ -27,7 +29,6 @@ const IkkjeBygd& ikkjeBygd()
                 Oppgåvetype::Tovalsoppgåve,
                 Oppgåvetype::Skriveoppgåve,
                 Oppgåvetype::Markeringsoppgåve,
-                Oppgåvetype::Portrettoppgåve,
                 Oppgåvetype::Kryssordoppgåve,
             },
         .vindauge =

@@ -1,0 +1,154 @@
+#include "portrettvindauge.h"
+
+#include "exercises/errorcorrection/portrett_innhald.h"
+#include "exercises/errorcorrection/portrettkontroll.h"
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+// The window's usual places; a record names the few controls of its window that stand elsewhere.
+TwipRect standardplass(const QString& kontroll)
+{
+    if (kontroll == "Label1")
+        return {600, 1000, 5100, 4700};
+    if (kontroll == "Label2")
+        return {6300, 1000, 5100, 4695};
+    if (kontroll == "Label3")
+        return {600, 6000, 8500, 1200};
+    if (kontroll == "cmdPortrett1")
+        return {4600, 5150, 1000, 400};
+    if (kontroll == "cmdPortrett2")
+        return {10300, 5150, 1000, 400};
+    if (kontroll == "cmdTilbake")
+        return {9400, 6000, 2000, 495};
+    if (kontroll == "cmdHovud")
+        return {9400, 6700, 2000, 495};
+    for (int p = 1; p <= 2; ++p)
+        for (int k = 1; k <= 10; ++k)
+            if (kontroll == portrettboks(p, k)) {
+                TwipRect r{p == 1 ? 700 : 6400, 1100 + 400 * (k - 1), 4900, 360};
+                if (p == 1 && k == 5)
+                    r.height = 380;
+                if (p == 2 && k == 6)
+                    r.left = 6405;
+                return r;
+            }
+    return {};
+}
+
+}  // namespace
+
+QString portrettboks(int portrett, int linje) { return QStringLiteral("Text%1").arg(10 * (portrett - 1) + linje); }
+
+QString portrettknapp(int portrett) { return QStringLiteral("cmdPortrett%1").arg(portrett); }
+
+TwipRect portrettplass(const Portrettoppgåve& r, const QString& kontroll)
+{
+    for (const Portrettplass& p : r.flytta)
+        if (kontroll == u8(p.kontroll))
+            return p.rect;
+    return standardplass(kontroll);
+}
+
+Portrettvindauge::Portrettvindauge(const Oppgåveinfo& info, const Portrettoppgåve& record)
+    : Oppgåveskjema(info), m_record(record)
+{
+}
+
+void Portrettvindauge::build(Form& form)
+{
+    const Portrettoppgåve& r = m_record;
+    byggRamme(form);
+
+    // The two white panels, created first so that the boxes and buttons stand in front of them.
+    for (const char* namn : {"Label1", "Label2"}) {
+        Control& panel = form.label(namn, portrettplass(r, namn));
+        panel.backColor = Kvit;
+        panel.border = true;
+    }
+
+    QStringList tab;
+    for (int p = 1; p <= 2; ++p) {
+        for (int k = 1; k <= 10; ++k) {
+            const QString namn = portrettboks(p, k);
+            Control& boks =
+                form.textBox(namn, portrettplass(r, namn), u8(r.portrett[p - 1].linjer[k - 1].tekst));
+            boks.border = false;
+            boks.foreColor = PortrettTekst;
+            boks.backColor = PortrettBakgrunn;
+            boks.selectAllOnTab = false;  // one keystroke must not wipe a corrected line
+            tab << namn;
+        }
+        Control& ok = form.button(portrettknapp(p), portrettplass(r, portrettknapp(p)), QStringLiteral("OK"));
+        ok.fontPt = 12.0;
+        ok.onClick = [this, p] { kontroller(p); };
+        tab << ok.name;
+    }
+
+    tab << tilbakeKnapp(form, portrettplass(r, "cmdTilbake")).name;
+    tab << hovudKnapp(form, portrettplass(r, "cmdHovud")).name;
+
+    Control& instruksjon = form.label("Label3", portrettplass(r, "Label3"), u8(r.instruksjon));
+    instruksjon.foreColor = Systemfarge::Knappetekst;
+    form.setTabOrder(tab);
+}
+
+void Portrettvindauge::kontroller(int portrett)
+{
+    Form& f = *form();
+    const Portrett& p = m_record.portrett[portrett - 1];
+    const Control& første = f[portrettboks(portrett, 1)];
+
+    QStringList linjer, venta;
+    for (int k = 1; k <= 10; ++k) {
+        linjer << f[portrettboks(portrett, k)].text;
+        venta << u8(p.linjer[k - 1].forventa());
+    }
+    const Portrettsvar svar = vurderPortrett(erLøyst(første.foreColor, første.backColor), linjer, venta);
+
+    if (svar == Portrettsvar::Løyst)
+        for (int k = 1; k <= 10; ++k) {
+            Control& boks = f[portrettboks(portrett, k)];
+            boks.backColor = LøystBakgrunn;
+            boks.foreColor = LøystTekst;
+        }
+    const Melding m = portrettmelding(svar);
+    visMelding(m.prompt, m.tittel, m.ikon);
+}
+
+const std::vector<Portrettoppgåve>& allePortrettoppgåver()
+{
+    // Built on the first call and kept for the run; the windows refer into it.
+    static const std::vector<Portrettoppgåve> alle = [] {
+        std::vector<Portrettoppgåve> v;
+        for (auto gruppe : {portrettoppgåverE11E13, portrettoppgåverE14E17, portrettoppgåverE18E20})
+            for (Portrettoppgåve& r : gruppe())
+                v.push_back(std::move(r));
+        return v;
+    }();
+    return alle;
+}
+
+const Portrettoppgåve* finnPortrettoppgåve(const QString& namn)
+{
+    for (const Portrettoppgåve& r : allePortrettoppgåver())
+        if (namn == u8(r.namn))
+            return &r;
+    return nullptr;
+}
+
+QStringList portrettoppgåvePostar()
+{
+    QStringList l;
+    for (const Portrettoppgåve& r : allePortrettoppgåver())
+        l << u8(r.namn);
+    return l;
+}
+
+std::unique_ptr<Window> lagPortrettoppgåve(const Oppgåveinfo& info)
+{
+    if (const Portrettoppgåve* r = finnPortrettoppgåve(u8(info.namn)))
+        return std::make_unique<Portrettvindauge>(info, *r);
+    return nullptr;
+}
