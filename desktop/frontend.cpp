@@ -75,7 +75,13 @@ QWidget* Frontend::widget(const QString& control) const { return m_byName.value(
 
 void Frontend::opened(Form& form)
 {
-    auto* w = new FormWindow([this] { m_nav.closeCurrent(); });
+    auto* w = new FormWindow;
+    // Only the window on the screen closes the model's window: a close that reaches a window
+    // already closed and waiting for deletion does nothing.
+    w->setCloseRequested([this, w] {
+        if (isCurrent(w))
+            m_nav.closeCurrent();
+    });
     w->setObjectName(form.name());
     w->setFixedSize(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
     m_window = w;
