@@ -4,22 +4,13 @@
 
 bool erLøyst(Farge tekst, Farge bakgrunn) { return tekst == LøystTekst && bakgrunn == LøystBakgrunn; }
 
-Portrettsvar vurderPortrett(bool løyst, const QStringList& linjer, const QStringList& venta)
+Portrettdom vurderPortrett(const Portrett& p, const Portrettlinjer& linjer, bool allereieLøyst)
 {
-    if (løyst)
-        return Portrettsvar::AllereieLøyst;
-    return linjer == venta ? Portrettsvar::Løyst : Portrettsvar::Feil;
-}
-
-Melding portrettmelding(Portrettsvar svar)
-{
-    switch (svar) {
-    case Portrettsvar::AllereieLøyst:
-        return {Meldingstekst::AllereieKlart, Meldingstekst::Melding, Meldingsikon::Stopp};
-    case Portrettsvar::Løyst:
-        return {Meldingstekst::Gratulasjon, Meldingstekst::Gratulerer, Meldingsikon::Info};
-    case Portrettsvar::Feil:
-        break;
-    }
-    return {Meldingstekst::KontrollerSvaret, Meldingstekst::KontrollerSvaretTittel, Meldingsikon::Åtvaring};
+    if (allereieLøyst)
+        return {false, {Meldingstekst::AllereieKlart, Meldingstekst::Melding, Meldingsikon::Stopp}};
+    for (std::size_t k = 0; k < linjer.size(); ++k)
+        if (linjer.at(k) != QString::fromUtf8(p.linjer.at(k).forventa()))
+            return {false, {Meldingstekst::KontrollerSvaret, Meldingstekst::KontrollerSvaretTittel,
+                            Meldingsikon::Åtvaring}};
+    return {true, {Meldingstekst::Gratulasjon, Meldingstekst::Gratulerer, Meldingsikon::Info}};
 }

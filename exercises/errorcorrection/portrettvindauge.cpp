@@ -73,7 +73,7 @@ void Portrettvindauge::build(Form& form)
         for (int k = 1; k <= 10; ++k) {
             const QString namn = portrettboks(p, k);
             Control& boks =
-                form.textBox(namn, portrettplass(r, namn), u8(r.portrett[p - 1].linjer[k - 1].tekst));
+                form.textBox(namn, portrettplass(r, namn), u8(r.portrett.at(std::size_t(p - 1)).linjer.at(std::size_t(k - 1)).tekst));
             boks.border = false;
             boks.foreColor = PortrettTekst;
             boks.backColor = PortrettBakgrunn;
@@ -97,24 +97,20 @@ void Portrettvindauge::build(Form& form)
 void Portrettvindauge::kontroller(int portrett)
 {
     Form& f = *form();
-    const Portrett& p = m_record.portrett[portrett - 1];
+    Portrettlinjer linjer;
+    for (int k = 1; k <= 10; ++k)
+        linjer.at(std::size_t(k - 1)) = f[portrettboks(portrett, k)].text;
     const Control& første = f[portrettboks(portrett, 1)];
+    const Portrettdom dom = vurderPortrett(m_record.portrett.at(std::size_t(portrett - 1)), linjer,
+                                           erLøyst(første.foreColor, første.backColor));
 
-    QStringList linjer, venta;
-    for (int k = 1; k <= 10; ++k) {
-        linjer << f[portrettboks(portrett, k)].text;
-        venta << u8(p.linjer[k - 1].forventa());
-    }
-    const Portrettsvar svar = vurderPortrett(erLøyst(første.foreColor, første.backColor), linjer, venta);
-
-    if (svar == Portrettsvar::Løyst)
+    if (dom.løyst)
         for (int k = 1; k <= 10; ++k) {
             Control& boks = f[portrettboks(portrett, k)];
-            boks.backColor = LøystBakgrunn;
+            boks.backColor = LøystBakgrunn;  // the background first, then the text
             boks.foreColor = LøystTekst;
         }
-    const Melding m = portrettmelding(svar);
-    visMelding(m.prompt, m.tittel, m.ikon);
+    visMelding(dom.melding);
 }
 
 const std::vector<Portrettoppgåve>& allePortrettoppgåver()
