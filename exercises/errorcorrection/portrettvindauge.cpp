@@ -3,6 +3,8 @@
 #include "exercises/errorcorrection/portrett_innhald.h"
 #include "exercises/errorcorrection/portrettkontroll.h"
 
+#include <map>
+
 namespace {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
@@ -10,31 +12,25 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 // The window's usual places; a record names the few controls of its window that stand elsewhere.
 TwipRect standardplass(const QString& kontroll)
 {
-    if (kontroll == "Label1")
-        return {600, 1000, 5100, 4700};
-    if (kontroll == "Label2")
-        return {6300, 1000, 5100, 4695};
-    if (kontroll == "Label3")
-        return {600, 6000, 8500, 1200};
-    if (kontroll == "cmdPortrett1")
-        return {4600, 5150, 1000, 400};
-    if (kontroll == "cmdPortrett2")
-        return {10300, 5150, 1000, 400};
-    if (kontroll == "cmdTilbake")
-        return {9400, 6000, 2000, 495};
-    if (kontroll == "cmdHovud")
-        return {9400, 6700, 2000, 495};
-    for (int p = 1; p <= 2; ++p)
-        for (int k = 1; k <= 10; ++k)
-            if (kontroll == portrettboks(p, k)) {
-                TwipRect r{p == 1 ? 700 : 6400, 1100 + 400 * (k - 1), 4900, 360};
-                if (p == 1 && k == 5)
-                    r.height = 380;
-                if (p == 2 && k == 6)
-                    r.left = 6405;
-                return r;
-            }
-    return {};
+    static const std::map<QString, TwipRect> faste = {
+        {"Label1", {600, 1000, 5100, 4700}},       {"Label2", {6300, 1000, 5100, 4695}},
+        {"Label3", {600, 6000, 8500, 1200}},       {"cmdPortrett1", {4600, 5150, 1000, 400}},
+        {"cmdPortrett2", {10300, 5150, 1000, 400}}, {"cmdTilbake", {9400, 6000, 2000, 495}},
+        {"cmdHovud", {9400, 6700, 2000, 495}},
+    };
+    if (auto it = faste.find(kontroll); it != faste.end())
+        return it->second;
+    // Text1..Text10 in the left column, Text11..Text20 in the right, 400 twips apart.
+    const int nr = kontroll.startsWith(QLatin1String("Text")) ? kontroll.mid(4).toInt() : 0;
+    if (nr < 1 || nr > 20)
+        qFatal("the portrait window has no control %s", qPrintable(kontroll));
+    const int k = (nr - 1) % 10;
+    TwipRect r{nr <= 10 ? 700 : 6400, 1100 + 400 * k, 4900, 360};
+    if (nr == 5)
+        r.height = 380;
+    if (nr == 16)
+        r.left = 6405;
+    return r;
 }
 
 }  // namespace

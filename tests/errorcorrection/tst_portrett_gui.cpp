@@ -1,10 +1,10 @@
 // The portrait windows on the screen: every line, as first shown and as expected, shows whole in
 // its box in the pinned font, and a line box reached by Tab or by a click selects nothing, so
 // that one keystroke never replaces a line the learner has mended.
+#include "portrettest.h"
+
 #include "desktop/support.h"
-#include "exercises/errorcorrection/portrettvindauge.h"
 #include "support/measure.h"
-#include "support/testing.h"
 
 #include <QLineEdit>
 
@@ -47,9 +47,7 @@ private slots:
     // from the start of the text as the text is wide.
     void linesShowWhole_data()
     {
-        QTest::addColumn<QString>("vindauge");
-        for (const QString& w : portrettoppgåvePostar())
-            QTest::newRow(qPrintable(w)) << w;
+        portrettest::radPerVindauge();
     }
     void linesShowWhole()
     {

@@ -1,8 +1,7 @@
 // The content of the portrait exercises: ten records, two portraits of ten lines each; five
 // errors a portrait, each fragment once in its line, so that mending the fragments of a line
 // gives exactly its expected text; lines within the lengths each exercise allows.
-#include "exercises/errorcorrection/portrettvindauge.h"
-#include "support/testing.h"
+#include "portrettest.h"
 
 #include <QtTest>
 #include <map>
@@ -36,17 +35,13 @@ private slots:
 
     void portrait_data()
     {
-        QTest::addColumn<QString>("vindauge");
-        QTest::addColumn<int>("nr");
-        for (const Portrettoppgåve& r : allePortrettoppgåver())
-            for (int p = 1; p <= 2; ++p)
-                QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(u8(r.namn)).arg(p))) << u8(r.namn) << p;
+        portrettest::radPerPortrett();
     }
     void portrait()
     {
         QFETCH(QString, vindauge);
         QFETCH(int, nr);
-        const Portrett& p = finnPortrettoppgåve(vindauge)->portrett.at(std::size_t(nr - 1));
+        const Portrett& p = portrettest::portrett(vindauge, nr);
         const Grenser g = Lengder.at(vindauge);
         QStringList feil;
 
@@ -98,7 +93,7 @@ private slots:
     void oddLinesKept()
     {
         auto linje = [](const char* w, int p, int k) -> const Portrettlinje& {
-            return finnPortrettoppgåve(u8(w))->portrett.at(std::size_t(p - 1)).linjer.at(std::size_t(k - 1));
+            return portrettest::portrett(u8(w), p).linjer.at(std::size_t(k - 1));
         };
         // frmE19: "for-" ends Text5, and Text6 begins with the whole word; both as expected.
         QVERIFY(u8(linje("frmE19", 1, 5).forventa()).endsWith(QLatin1String(" for-")));

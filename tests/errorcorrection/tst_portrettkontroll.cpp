@@ -2,10 +2,10 @@
 // comparison of the ten lines as typed. The window around it: each portrait judged on its own
 // boxes, the solved colours before the message, nothing marked on a failure, edits after a
 // success never checked, and a window opened again in its designed state.
+#include "portrettest.h"
+
 #include "exercises/errorcorrection/portrettkontroll.h"
-#include "exercises/errorcorrection/portrettvindauge.h"
 #include "support/harness.h"
-#include "support/testing.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -19,13 +19,7 @@ const QString Feil = QStringLiteral(
     "ikkje skal få sjå denne meldinga meir når du klikkar 'OK'!");
 QString melding(const QString& kva) { return kva == "rett" ? Rett : kva == "klart" ? Klart : Feil; }
 
-const Portrett& portrett(const QString& vindauge, int p)
-{
-    const Portrettoppgåve* r = finnPortrettoppgåve(vindauge);
-    if (!r)
-        qFatal("no portrait record %s", qPrintable(vindauge));
-    return r->portrett.at(std::size_t(p - 1));
-}
+using portrettest::portrett;
 
 // "start" or "rett": every line as first shown or as expected; "N=text": line N is text;
 // "N+text": text added at the end of line N; "N/a/b": the first a in line N becomes b.
@@ -188,11 +182,7 @@ private slots:
     // was and still checks its own boxes. A second click answers only the refusal.
     void solve_data()
     {
-        QTest::addColumn<QString>("vindauge");
-        QTest::addColumn<int>("nr");
-        for (const QString& w : portrettoppgåvePostar())
-            for (int p = 1; p <= 2; ++p)
-                QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(w).arg(p))) << w << p;
+        portrettest::radPerPortrett();
     }
     void solve()
     {
@@ -229,9 +219,7 @@ private slots:
     // "OK" on a window as it opens: each portrait holds errors, and nothing in the window changes.
     void untouched_data()
     {
-        QTest::addColumn<QString>("vindauge");
-        for (const QString& w : portrettoppgåvePostar())
-            QTest::newRow(qPrintable(w)) << w;
+        portrettest::radPerVindauge();
     }
     void untouched()
     {

@@ -1,9 +1,9 @@
 // The Nynorsk of the portraits: every portrait as the check expects it, read as one running text
 // with its divided words joined, passes the spelling dictionary, but for a few names and words it
 // lacks. The lines as first shown hold the errors on purpose and are not read.
-#include "exercises/errorcorrection/portrettvindauge.h"
+#include "portrettest.h"
+
 #include "support/spelling.h"
-#include "support/testing.h"
 
 #include <QtTest>
 
@@ -43,16 +43,14 @@ class TestPortrettstaving : public QObject {
 private slots:
     void joinsDividedWords()
     {
-        const Portrett& p = finnPortrettoppgåve("frmE11")->portrett.at(1);
+        const Portrett& p = portrettest::portrett("frmE11", 2);
         QVERIFY(løpandeTekst(p).contains(QLatin1String(" heile opplysningstida i Norden ")));
         QVERIFY(spelling::words(løpandeTekst(p)).contains(QLatin1String("dansk")));
     }
 
     void spelling_data()
     {
-        QTest::addColumn<QString>("vindauge");
-        for (const QString& w : portrettoppgåvePostar())
-            QTest::newRow(qPrintable(w)) << w;
+        portrettest::radPerVindauge();
     }
     void spelling()
     {

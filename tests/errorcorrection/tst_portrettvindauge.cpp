@@ -1,8 +1,8 @@
 // The portrait window as built from its record: its controls and their looks, the few controls
 // that stand off their usual place in some windows, tab order and focus, and the ways out.
-#include "exercises/errorcorrection/portrettvindauge.h"
+#include "portrettest.h"
+
 #include "support/harness.h"
-#include "support/testing.h"
 
 #include <QtTest>
 
@@ -28,7 +28,7 @@ private slots:
         };
         auto boks = [&](const char* w, int nr, TwipRect r) {
             const QString namn = QStringLiteral("Text%1").arg(nr);
-            const Portrett& p = finnPortrettoppgåve(u8(w))->portrett.at(nr <= 10 ? 0 : 1);
+            const Portrett& p = portrettest::portrett(u8(w), nr <= 10 ? 1 : 2);
             const char* tekst = p.linjer.at(std::size_t((nr - 1) % 10)).tekst;
             row(w, qPrintable(namn), r, 0x0000C0, 0xFFFFFF, 9.75, false, tekst);
         };
@@ -78,9 +78,7 @@ private slots:
     // Text1, the boxes that select nothing when reached by Tab, and nothing beyond the design.
     void window_data()
     {
-        QTest::addColumn<QString>("vindauge");
-        for (const QString& w : portrettoppgåvePostar())
-            QTest::newRow(qPrintable(w)) << w;
+        portrettest::radPerVindauge();
     }
     void window()
     {
