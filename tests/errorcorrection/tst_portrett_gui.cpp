@@ -1,11 +1,12 @@
 // The portrait windows on the screen: every line, as first shown and as expected, shows whole in
-// its box in the pinned font, and a line box reached by Tab or by a click selects nothing, so
+// its box in the pinned font, the instruction fits its label, and a line box reached by Tab or by a click selects nothing, so
 // that one keystroke never replaces a line the learner has mended.
 #include "portrettest.h"
 
 #include "desktop/support.h"
 #include "support/measure.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -73,6 +74,10 @@ private slots:
                 }
             }
         QVERIFY2(feil.isEmpty(), qPrintable(feil.join(u'\n')));
+
+        // The instruction, wrapped, stays inside its label.
+        auto* instruksjon = s.widget<QLabel>("Label3");
+        QVERIFY(instruksjon->heightForWidth(instruksjon->width()) <= instruksjon->height());
     }
 
     // Tab and Backtab bring the caret to the end of the line with nothing selected, and a typed
