@@ -3,6 +3,7 @@
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
 #include "exercises/crossword/kryssordvindauge.h"
+#include "exercises/errorcorrection/portrettvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
 #include "exercises/writing/skriveoppgave.h"
@@ -17,6 +18,7 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
         {Oppgåvetype::Skriveoppgåve, lagSkriveoppgåve, skriveoppgåvePostar},
         {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
+        {Oppgåvetype::Portrettoppgåve, lagPortrettoppgåve, portrettoppgåvePostar},
     };
     return fabrikkar;
 }
@@ -30,7 +32,6 @@ const IkkjeBygd& ikkjeBygd()
                 Oppgåvetype::Valoppgåve,
                 Oppgåvetype::Tovalsoppgåve,
                 Oppgåvetype::Markeringsoppgåve,
-                Oppgåvetype::Portrettoppgåve,
             },
         .vindauge =
             {
