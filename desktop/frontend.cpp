@@ -83,7 +83,13 @@ void Frontend::opened(Form& form)
             m_nav.closeCurrent();
     });
     w->setObjectName(form.name());
-    w->setFixedSize(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
+    const QSize size(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
+    // A resizable window opens at its designed size and grows or shrinks around its controls,
+    // which keep their places; every other window keeps its size.
+    if (form.resizable)
+        w->resize(size);
+    else
+        w->setFixedSize(size);
     m_window = w;
     m_shown.clear();
     m_byName.clear();
@@ -131,7 +137,7 @@ QWidget* Frontend::create(Control& c)
         break;
     }
     case ControlKind::TextBox: {
-        auto* e = new QLineEdit(parent);
+        auto* e = c.selectAllOnTab ? new QLineEdit(parent) : new CaretLineEdit(parent);
         e->setMaxLength(std::numeric_limits<int>::max());
         w = e;
         break;

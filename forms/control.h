@@ -15,6 +15,7 @@ inline constexpr Farge Vindaugstekst = 0x80000008;  // standard text colour
 inline constexpr Farge Knappeflate = 0x8000000F;    // button face
 inline constexpr Farge Knappetekst = 0x80000012;    // button text
 inline constexpr Farge Vindauge = 0x80000005;       // text box background
+inline constexpr Farge Rullefelt = 0x80000000;      // scroll bar
 inline bool erSystemfarge(Farge f) { return (f & 0x80000000u) != 0; }
 }  // namespace Systemfarge
 
@@ -50,6 +51,9 @@ public:
     bool wordWrap = true;
     bool visible = true;
     bool enabled = true;
+    // Text boxes: reaching the box by Tab selects its whole text. Boxes that hold whole lines to
+    // correct switch it off, so that one keystroke cannot replace a line.
+    bool selectAllOnTab = true;
 
     bool checked = false;         // check boxes and option buttons
     QStringList items;            // drop-down lists: fixed items
