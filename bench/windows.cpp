@@ -9,7 +9,7 @@
 //
 // bench_windows --memory N: the program alone opens every window N times over; prints the resident
 // memory after the main menu, after the first, the tenth and the last pass, and whether the live
-// widgets came back to their count after every switch.
+// widgets came back to their count of the second pass after every switch.
 #include "plainqt.h"
 
 #include "app/register.h"
@@ -100,9 +100,12 @@ int memory(int passes)
         for (const QString& name : order) {
             nav.handle([&] { nav.skjermbyte(name); });
             settle();
+            // The first pass creates what the toolkit makes once, on first use; the counts of the
+            // second pass are the baseline.
             const int n = int(QApplication::allWidgets().size());
-            auto [it, first] = widgets.emplace(name, n);
-            if (!first && it->second != n)
+            if (pass == 2)
+                widgets[name] = n;
+            else if (pass > 2 && widgets[name] != n)
                 ++drifted;
         }
         if (pass == 1 || pass == 10 || pass == passes)
