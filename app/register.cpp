@@ -2,6 +2,7 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "exercises/errorcorrection/markeringsvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
 
@@ -13,6 +14,7 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
+        {Oppgåvetype::Markeringsoppgåve, lagMarkeringsoppgåve, markeringsoppgåvePostar},
     };
     return fabrikkar;
 }
@@ -26,7 +28,6 @@ const IkkjeBygd& ikkjeBygd()
                 Oppgåvetype::Valoppgåve,
                 Oppgåvetype::Tovalsoppgåve,
                 Oppgåvetype::Skriveoppgåve,
-                Oppgåvetype::Markeringsoppgåve,
                 Oppgåvetype::Portrettoppgåve,
                 Oppgåvetype::Kryssordoppgåve,
             },
