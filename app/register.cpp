@@ -2,6 +2,7 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "exercises/crossword/kryssordvindauge.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
@@ -14,6 +15,7 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
+        {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
         {Oppgåvetype::Markeringsoppgåve, lagMarkeringsoppgåve, markeringsoppgåvePostar},
     };
     return fabrikkar;
@@ -29,7 +31,6 @@ const IkkjeBygd& ikkjeBygd()
                 Oppgåvetype::Tovalsoppgåve,
                 Oppgåvetype::Skriveoppgåve,
                 Oppgåvetype::Portrettoppgåve,
-                Oppgåvetype::Kryssordoppgåve,
             },
         .vindauge =
             {
@@ -37,6 +38,8 @@ const IkkjeBygd& ikkjeBygd()
                 "frmB38",    "frmB39",    "frmB40",    "frmB41",   "frmB42",    "frmB43",   "frmB44",
                 "frmB46",    "frmB47",    "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
                 "frmCgrad",  "frmD13",    "frmD14",    "frmD15",   "frmD16",    "frmD17",
+                "frmF4",     "frmF5",     "frmF6",     "frmF7",    "frmF8",     "frmF9",    "frmF10",
+                "frmF11",    "frmF12",
             },
     };
     return ikkje;

@@ -75,9 +75,21 @@ QWidget* Frontend::widget(const QString& control) const { return m_byName.value(
 
 void Frontend::opened(Form& form)
 {
-    auto* w = new FormWindow([this] { m_nav.closeCurrent(); });
+    auto* w = new FormWindow;
+    // Only the window on the screen closes the model's window: a close that reaches a window
+    // already closed and waiting for deletion does nothing.
+    w->setCloseRequested([this, w] {
+        if (isCurrent(w))
+            m_nav.closeCurrent();
+    });
     w->setObjectName(form.name());
-    w->setFixedSize(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
+    const QSize size(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
+    // A resizable window opens at its designed size and grows or shrinks around its controls,
+    // which keep their places; every other window keeps its size.
+    if (form.resizable)
+        w->resize(size);
+    else
+        w->setFixedSize(size);
     m_window = w;
     m_shown.clear();
     m_byName.clear();

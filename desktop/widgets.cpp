@@ -5,8 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-FormWindow::FormWindow(std::function<void()> closeRequested)
-    : QWidget(nullptr, Qt::Window), m_closeRequested(std::move(closeRequested))
+FormWindow::FormWindow() : QWidget(nullptr, Qt::Window)
 {
     setAutoFillBackground(true);
 }

@@ -13,7 +13,8 @@
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FormWindow(std::function<void()> closeRequested);
+    FormWindow();
+    void setCloseRequested(std::function<void()> closeRequested) { m_closeRequested = std::move(closeRequested); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,7 +1,5 @@
 #include "innhald.h"
 
-#include "luketekstvindauge.h"
-
 const std::vector<Luketekst>& alleLuketekstar()
 {
     // Built on the first call and kept for the run; the windows refer into it.
@@ -13,4 +11,12 @@ const std::vector<Luketekst>& alleLuketekstar()
         return v;
     }();
     return alle;
+}
+
+const Luketekst* finnLuketekst(const QString& namn)
+{
+    for (const Luketekst& r : alleLuketekstar())
+        if (namn == QString::fromUtf8(r.namn))
+            return &r;
+    return nullptr;
 }

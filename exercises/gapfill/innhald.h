@@ -3,7 +3,12 @@
 
 #include "luketekst.h"
 
+#include <QString>
 #include <vector>
+
+// The records of every gap-fill exercise, collected on first use and kept for the run.
+const std::vector<Luketekst>& alleLuketekstar();
+const Luketekst* finnLuketekst(const QString& namn);
 
 // The instruction of every section A text but one.
 inline constexpr const char* InstruksjonSubstantiv =

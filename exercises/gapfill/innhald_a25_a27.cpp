@@ -15,8 +15,6 @@ std::vector<Luketekst> luketekstarA25A27()
     {
         Luketekst l{
             .namn = "frmA25",
-            .caption = "Oppgåve 25",
-            .seksjon = Seksjon::A,
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
@@ -73,8 +71,6 @@ std::vector<Luketekst> luketekstarA25A27()
     {
         Luketekst l{
             .namn = "frmA26",
-            .caption = "Oppgåve 26",
-            .seksjon = Seksjon::A,
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
@@ -134,8 +130,6 @@ std::vector<Luketekst> luketekstarA25A27()
     {
         Luketekst l{
             .namn = "frmA27",
-            .caption = "Oppgåve 27",
-            .seksjon = Seksjon::A,
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",

@@ -11,8 +11,6 @@ Luketekst lagA28()
 {
     return {
         .namn = "frmA28",
-        .caption = "Oppgåve 28",
-        .seksjon = Seksjon::A,
         .oppsett = Oppsett::Standard,
         .normalisering = Normalisering::TrimOgSmå,
         .feiltittel = "Kontroller svaret!",
@@ -72,8 +70,6 @@ Luketekst lagA29()
 {
     return {
         .namn = "frmA29",
-        .caption = "Oppgåve 29",
-        .seksjon = Seksjon::A,
         .oppsett = Oppsett::Standard,
         .normalisering = Normalisering::TrimOgSmå,
         .feiltittel = "Kontroller svaret!",
@@ -135,8 +131,6 @@ Luketekst lagA30()
 {
     return {
         .namn = "frmA30",
-        .caption = "Oppgåve 30",
-        .seksjon = Seksjon::A,
         .oppsett = Oppsett::Standard,
         .normalisering = Normalisering::TrimOgSmå,
         .feiltittel = "Kontroller svaret!",
@@ -196,8 +190,6 @@ Luketekst lagA31()
 {
     return {
         .namn = "frmA31",
-        .caption = "Substantiv 31",
-        .seksjon = Seksjon::A,
         .oppsett = Oppsett::Standard,
         .normalisering = Normalisering::TrimOgSmå,
         .feiltittel = "Kontroller svaret!",

@@ -28,11 +28,10 @@ bool Bøyingsøving::erKontrollert(const Control& førsteBoks)
     return førsteBoks.foreColor == Rettfarge || førsteBoks.foreColor == Feilfarge;
 }
 
-void Bøyingsøving::visAlleireiKontrollert()
+void Bøyingsøving::visDom(const Raddom& dom)
 {
-    visMelding(QStringLiteral("Du må klikke 'Ny oppgåve' for å gjere den same oppgåva om igjen!\r"
-                              "Da tek du med deg poenga du alt har oppnådd for denne oppgåva."),
-               Meldingstekst::Melding, Meldingsikon::Stopp);
+    if (!dom.melding.prompt.isEmpty())
+        visMelding(dom.melding);
 }
 
 void Bøyingsøving::leggTilPoeng()
@@ -44,8 +43,8 @@ void Bøyingsøving::leggTilPoeng()
 void Bøyingsøving::leggTilMogleg(std::int16_t mogleg)
 {
     muligPoeng = mogleg;
-    m_muligsum = AkkumulerMulig(muligPoeng);
-    akkMuligPoeng = avgrens16(m_muligsum);
+    m_moglegsum = AkkumulerMulig(muligPoeng);
+    akkMuligPoeng = avgrens16(m_moglegsum);
 }
 
 QString Bøyingsøving::resultattekst() const
@@ -53,7 +52,7 @@ QString Bøyingsøving::resultattekst() const
     return QStringLiteral("Du fekk ") + QString::number(poeng) +
            (poeng == 1 ? QStringLiteral(" rett svar av ") : QStringLiteral(" rette svar av ")) +
            QString::number(muligPoeng) + QStringLiteral(" moglege og har i alt ") +
-           QString::number(m_poengsum) + QStringLiteral(" poeng av ") + QString::number(m_muligsum) +
+           QString::number(m_poengsum) + QStringLiteral(" poeng av ") + QString::number(m_moglegsum) +
            QStringLiteral(" moglege.");
 }
 

@@ -6,32 +6,14 @@
 #include "common/oppgaveliste.h"
 #include "common/oppgaveskjema.h"
 #include "common/poengteljar.h"
+#include "exercises/inflection/boyingsdata.h"
+#include "exercises/inflection/radkontroll.h"
 #include "forms/window.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <memory>
-
-inline constexpr int Bøyingsrader = 10;
-
-// One task of a drill: its number and its ten rows in row order. Fixed content.
-template <class Rad>
-struct Bøyingsoppgåve {
-    int nummer = 0;
-    std::array<Rad, Bøyingsrader> rader{};
-};
-
-// The rows of the task a drill window loaded last: Kolonnar columns of ten texts, entry i of a
-// column belonging to screen row i + 1. Every entry is empty until a task button fills it.
-template <std::size_t Kolonnar>
-struct Oppgåvetabell {
-    std::array<std::array<QString, Bøyingsrader>, Kolonnar> kolonne;
-
-    const QString& operator()(std::size_t k, int rad) const { return kolonne[k][rad - 1]; }
-    QString& operator()(std::size_t k, int rad) { return kolonne[k][rad - 1]; }
-};
 
 class Bøyingsøving : public Oppgåveskjema {
 public:
@@ -68,15 +50,15 @@ protected:
 
     // A row has been scored when its first box shows the colour of a judged answer.
     static bool erKontrollert(const Control& førsteBoks);
-    // The refusal for a row already scored.
-    void visAlleireiKontrollert();
+    // Shows the verdict's message, when it has one.
+    void visDom(const Raddom& dom);
 
     // Adds poeng to the points total and keeps the total in akkPoeng.
     void leggTilPoeng();
     // Sets muligPoeng and adds it to the possible-points total, kept in akkMuligPoeng.
     void leggTilMogleg(std::int16_t mogleg);
     std::int64_t poengsum() const { return m_poengsum; }
-    std::int64_t muligsum() const { return m_muligsum; }
+    std::int64_t moglegsum() const { return m_moglegsum; }
 
     // "Du fekk 3 rette svar av 4 moglege og har i alt 7 poeng av 12 moglege."
     QString resultattekst() const;
@@ -92,5 +74,5 @@ private:
     Rammenamn m_namn;
     Poengteljar m_teljar;
     std::int64_t m_poengsum = 0;  // the totals as the tally last returned them
-    std::int64_t m_muligsum = 0;
+    std::int64_t m_moglegsum = 0;
 };
