@@ -3,6 +3,7 @@
 // the reveal of each Feilord once it is red; and every exercise solved by its faultless set.
 #include "common/farger.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
+#include "rader.h"
 #include "support/harness.h"
 
 #include <QtTest>
@@ -229,9 +230,7 @@ private slots:
 
     void everyRecord_data()
     {
-        QTest::addColumn<QString>("vindauge");
-        for (const Markeringsoppgåve& r : alleMarkeringsoppgåver())
-            QTest::newRow(r.namn) << u8(r.namn);
+        radPerOppgåve();
     }
 
     // Each exercise passes with its faultless set, and with any one tick changed scores 28 and

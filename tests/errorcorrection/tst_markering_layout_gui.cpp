@@ -3,6 +3,7 @@
 // shows its caption whole, and lies in front of its sentence on the screen until it is hidden.
 #include "desktop/support.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
+#include "rader.h"
 #include "support/measure.h"
 #include "support/testing.h"
 
@@ -13,6 +14,7 @@
 #include <QTextLayout>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -62,9 +64,7 @@ private slots:
 
     void layout_data()
     {
-        QTest::addColumn<QString>("vindauge");
-        for (const Markeringsoppgåve& r : alleMarkeringsoppgåver())
-            QTest::newRow(r.namn) << u8(r.namn);
+        radPerOppgåve();
     }
 
     // Each sentence is no wider than its label.
@@ -101,12 +101,29 @@ private slots:
             const QList<int> dekt = blekk(tekst, s, e, breidd);
             const QList<int> før = blekk(tekst, 0, s, breidd);
             const QList<int> etter = blekk(tekst, e, int(tekst.size()), breidd);
+            // Where it may go, for the message: the covered ink, and the room between the
+            // ink of the words on either side, in twips from the window's left edge.
+            int a = int(dekt.size()), b = 0, p = 0, n = breidd;
+            for (int x = 0; x < int(dekt.size()); ++x) {
+                if (dekt[x] > Synleg)
+                    a = std::min(a, x), b = x + 1;
+                if (før[x] > Naboblekk)
+                    p = x + 1;
+                if (etter[x] > Naboblekk)
+                    n = std::min(n, x);
+            }
             auto kva = [&](const char* kvifor) {
-                return QStringLiteral("%1 \"%2\" over \"%3\" at %4+%5: %6")
+                return QStringLiteral("%1 \"%2\" over \"%3\" at %4+%5: %6 (it must cover %7 to %8 within "
+                                      "%9 to %10, and its caption needs %11)")
                     .arg(feilordnamn(k), u8(f.vist), u8(f.dekt))
                     .arg(f.left)
                     .arg(f.width)
-                    .arg(u8(kvifor));
+                    .arg(u8(kvifor))
+                    .arg(15 * (lx + a))
+                    .arg(15 * (lx + b))
+                    .arg(15 * (lx + p))
+                    .arg(15 * (lx + n))
+                    .arg(15 * int(std::ceil(measure::width(u8(f.vist)))));
             };
             for (int x = 0; x < dekt.size(); ++x) {
                 const bool under = x >= frå && x < til;

@@ -3,6 +3,7 @@
 // dictionary but for the one fault that frmE2 keeps in its own text, and a few words it lacks.
 // A faulty sentence read with its Feilord's form differs from the stored text only there.
 #include "exercises/errorcorrection/markeringsvindauge.h"
+#include "rader.h"
 #include "support/spelling.h"
 #include "support/testing.h"
 
@@ -35,9 +36,7 @@ private slots:
 
     void spelling_data()
     {
-        QTest::addColumn<QString>("vindauge");
-        for (const Markeringsoppgåve& r : alleMarkeringsoppgåver())
-            QTest::newRow(r.namn) << u8(r.namn);
+        radPerOppgåve();
     }
     void spelling()
     {

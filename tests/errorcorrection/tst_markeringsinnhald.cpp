@@ -3,6 +3,7 @@
 // blanks only where a Feilord needs room).
 #include "exercises/errorcorrection/markering_innhald.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
+#include "rader.h"
 #include "support/testing.h"
 
 #include <QRegularExpression>
@@ -139,9 +140,7 @@ private slots:
 
     void record_data()
     {
-        QTest::addColumn<QString>("vindauge");
-        for (const Markeringsoppgåve& r : alleMarkeringsoppgåver())
-            QTest::newRow(r.namn) << u8(r.namn);
+        radPerOppgåve();
     }
 
     // The faultless set, the Feilords in their order, and the messages.

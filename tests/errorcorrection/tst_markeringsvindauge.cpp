@@ -2,6 +2,7 @@
 // window's deviations; the focus and tab order; the section menu's ways in and the ways back.
 #include "common/farger.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
+#include "rader.h"
 #include "support/harness.h"
 
 #include <QtTest>
@@ -103,9 +104,7 @@ private slots:
     // focus, the tab order Check1 .. Check30, OK, Tilbake, Hovudmenyen, and the focus on Check1.
     void frame_data()
     {
-        QTest::addColumn<QString>("vindauge");
-        for (const Markeringsoppgåve& r : alleMarkeringsoppgåver())
-            QTest::newRow(r.namn) << u8(r.namn);
+        radPerOppgåve();
     }
     void frame()
     {
