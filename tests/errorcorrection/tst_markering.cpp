@@ -3,7 +3,7 @@
 // the reveal of each Feilord once it is red; and every exercise solved by its faultless set.
 #include "common/farger.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
-#include "rader.h"
+#include "markeringsrader.h"
 #include "support/harness.h"
 
 #include <QtTest>

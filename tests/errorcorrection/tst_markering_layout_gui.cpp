@@ -3,7 +3,7 @@
 // shows its caption whole, and lies in front of its sentence on the screen until it is hidden.
 #include "desktop/support.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
-#include "rader.h"
+#include "markeringsrader.h"
 #include "support/measure.h"
 #include "support/testing.h"
 

@@ -3,7 +3,7 @@
 // dictionary but for the one fault that frmE2 keeps in its own text, and a few words it lacks.
 // A faulty sentence read with its Feilord's form differs from the stored text only there.
 #include "exercises/errorcorrection/markeringsvindauge.h"
-#include "rader.h"
+#include "markeringsrader.h"
 #include "support/spelling.h"
 #include "support/testing.h"
 

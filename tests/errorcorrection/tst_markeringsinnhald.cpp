@@ -3,7 +3,7 @@
 // blanks only where a Feilord needs room).
 #include "exercises/errorcorrection/markering_innhald.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
-#include "rader.h"
+#include "markeringsrader.h"
 #include "support/testing.h"
 
 #include <QRegularExpression>

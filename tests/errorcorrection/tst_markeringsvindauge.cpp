@@ -2,7 +2,7 @@
 // window's deviations; the focus and tab order; the section menu's ways in and the ways back.
 #include "common/farger.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
-#include "rader.h"
+#include "markeringsrader.h"
 #include "support/harness.h"
 
 #include <QtTest>
