@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -71,6 +72,16 @@ protected:
 };
 using CheckBox = WholeBoxButton<QCheckBox>;
 using OptionButton = WholeBoxButton<QRadioButton>;
+
+// A text box that selects nothing when it is reached by Tab: the caret goes after the last
+// character instead. A click puts the caret where it falls, as in any text box.
+class CaretLineEdit : public QLineEdit {
+public:
+    explicit CaretLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
 
 // A drop-down list that reports only a real pick of an entry (activated): with the mouse in its
 // open list, with the arrow keys, or with the wheel while it has the focus. The wheel over a
