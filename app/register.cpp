@@ -3,6 +3,7 @@
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
 #include "exercises/crossword/kryssordvindauge.h"
+#include "exercises/errorcorrection/markeringsvindauge.h"
 #include "exercises/errorcorrection/portrettvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
@@ -20,6 +21,7 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
         {Oppgåvetype::Verbøving, lagVerbøving, verbøvingPostar},
         {Oppgåvetype::Skriveoppgåve, lagSkriveoppgåve, skriveoppgåvePostar},
         {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
+        {Oppgåvetype::Markeringsoppgåve, lagMarkeringsoppgåve, markeringsoppgåvePostar},
         {Oppgåvetype::Portrettoppgåve, lagPortrettoppgåve, portrettoppgåvePostar},
     };
     return fabrikkar;
@@ -32,7 +34,6 @@ const IkkjeBygd& ikkjeBygd()
             {
                 Oppgåvetype::Valoppgåve,
                 Oppgåvetype::Tovalsoppgåve,
-                Oppgåvetype::Markeringsoppgåve,
             },
         .vindauge =
             {
