@@ -12,7 +12,7 @@ namespace {
 
 // Forms the exercises accept beside the main forms, as a learner may keep them from Bokmål; the
 // Apertium analyser reads them as forms of "noko" and "gjere". And "keier", the present tense of
-// "keie seg", a weak verb like "greie" (greier); the analyser knows "keie" as a verb.
+// "keie seg" that frmD9 asks for; the analyser knows the verb "keie" (its own present is "keiar").
 const QSet<QString> Nynorsk = {"noe", "Noen", "gjøre", "keier"};
 
 // Common pronouns that the nb_NO list lacks; the analyser reads them as indefinite pronouns.
