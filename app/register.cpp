@@ -3,8 +3,11 @@
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
 #include "exercises/crossword/kryssordvindauge.h"
+#include "exercises/errorcorrection/markeringsvindauge.h"
+#include "exercises/errorcorrection/portrettvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
+#include "exercises/inflection/verboving.h"
 #include "exercises/writing/skriveoppgave.h"
 
 #include <QSet>
@@ -15,8 +18,11 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
+        {Oppgåvetype::Verbøving, lagVerbøving, verbøvingPostar},
         {Oppgåvetype::Skriveoppgåve, lagSkriveoppgåve, skriveoppgåvePostar},
         {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
+        {Oppgåvetype::Markeringsoppgåve, lagMarkeringsoppgåve, markeringsoppgåvePostar},
+        {Oppgåvetype::Portrettoppgåve, lagPortrettoppgåve, portrettoppgåvePostar},
     };
     return fabrikkar;
 }
@@ -26,11 +32,8 @@ const IkkjeBygd& ikkjeBygd()
     static const IkkjeBygd ikkje = {
         .typar =
             {
-                Oppgåvetype::Verbøving,
                 Oppgåvetype::Valoppgåve,
                 Oppgåvetype::Tovalsoppgåve,
-                Oppgåvetype::Markeringsoppgåve,
-                Oppgåvetype::Portrettoppgåve,
             },
         .vindauge =
             {

@@ -137,7 +137,7 @@ QWidget* Frontend::create(Control& c)
         break;
     }
     case ControlKind::TextBox: {
-        auto* e = new QLineEdit(parent);
+        auto* e = c.selectAllOnTab ? new QLineEdit(parent) : new CaretLineEdit(parent);
         e->setMaxLength(std::numeric_limits<int>::max());
         w = e;
         break;

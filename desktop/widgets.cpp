@@ -1,6 +1,7 @@
 #include "widgets.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -74,4 +75,23 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void CaretLineEdit::focusInEvent(QFocusEvent* event)
+{
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: {
+        // These are the reasons for which QLineEdit selects its whole text; it is told of
+        // another reason, so that nothing is ever selected, and the caret goes to the end.
+        QFocusEvent other(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&other);
+        end(false);
+        break;
+    }
+    default:
+        QLineEdit::focusInEvent(event);
+        break;
+    }
 }

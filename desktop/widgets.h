@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -70,3 +71,13 @@ protected:
 };
 using CheckBox = WholeBoxButton<QCheckBox>;
 using OptionButton = WholeBoxButton<QRadioButton>;
+
+// A text box that selects nothing when it is reached by Tab: the caret goes after the last
+// character instead. A click puts the caret where it falls, as in any text box.
+class CaretLineEdit : public QLineEdit {
+public:
+    explicit CaretLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};

@@ -51,6 +51,9 @@ public:
     bool wordWrap = true;
     bool visible = true;
     bool enabled = true;
+    // Text boxes: reaching the box by Tab selects its whole text. Boxes that hold whole lines to
+    // correct switch it off, so that one keystroke cannot replace a line.
+    bool selectAllOnTab = true;
 
     bool checked = false;         // check boxes and option buttons
     QStringList items;            // drop-down lists: fixed items
