@@ -16,7 +16,7 @@ const QSet<QString> Namn = {
 // Good Nynorsk that the dictionary does not know (each is in the Apertium analyser's lexicon, or
 // a regular compound of words that are).
 const QSet<QString> Fagord = {
-    "gudedikt", "innsamlar", "innsamlarar", "innsamlarane", "kollegaene", "nyrealist", "nyrealistar",
+    "gudedikt", "indoeuropeiske", "innsamlar", "innsamlarar", "innsamlarane", "kollegaene", "nyrealist", "nyrealistar",
     "poetiske",
 };
 
@@ -27,8 +27,12 @@ QStringList tekstar(const Luketekst& r)
         alle << u8(b.tekst);
     for (const Luke& l : r.luker)
         alle << u8(l.sett1) << u8(l.sett2);
-    for (const Ordlisteord& o : r.ordliste)
-        alle << u8(o.tekst);
+    // A listed verb with letters in brackets, "kom(m)e", stands for both its spellings.
+    static const QRegularExpression valfritt(QStringLiteral("\\((\\p{L}+)\\)"));
+    for (const Ordlisteord& o : r.ordliste) {
+        const QString ord = u8(o.tekst);
+        alle << QString(ord).replace(valfritt, QString()) << QString(ord).replace(valfritt, QStringLiteral("\\1"));
+    }
     return alle;
 }
 
