@@ -2,8 +2,10 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "exercises/crossword/kryssordvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
+#include "exercises/writing/skriveoppgave.h"
 
 #include <QSet>
 #include <algorithm>
@@ -13,6 +15,8 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
+        {Oppgåvetype::Skriveoppgåve, lagSkriveoppgåve, skriveoppgåvePostar},
+        {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
     };
     return fabrikkar;
 }
@@ -25,16 +29,18 @@ const IkkjeBygd& ikkjeBygd()
                 Oppgåvetype::Verbøving,
                 Oppgåvetype::Valoppgåve,
                 Oppgåvetype::Tovalsoppgåve,
-                Oppgåvetype::Skriveoppgåve,
                 Oppgåvetype::Markeringsoppgåve,
                 Oppgåvetype::Portrettoppgåve,
-                Oppgåvetype::Kryssordoppgåve,
             },
         .vindauge =
             {
                 "frmB37",    "frmB38",    "frmB39",    "frmB40",   "frmB41",    "frmB42",   "frmB43",
                 "frmB44",    "frmB46",    "frmB47",    "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
                 "frmCgrad",  "frmD13",    "frmD14",    "frmD15",   "frmD16",    "frmD17",
+                "frmG1",     "frmG2",     "frmG3",     "frmG4",    "frmG5",     "frmG6",    "frmG7",
+                "frmG8",     "frmG9",     "frmG10",    "frmG11",   "frmG12",    "frmG13",   "frmG14",
+                "frmG15",    "frmCgenitiv", "frmF4",  "frmF5",     "frmF6",     "frmF7",    "frmF8",
+                "frmF9",     "frmF10",    "frmF11",    "frmF12",
             },
     };
     return ikkje;

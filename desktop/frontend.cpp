@@ -83,7 +83,13 @@ void Frontend::opened(Form& form)
             m_nav.closeCurrent();
     });
     w->setObjectName(form.name());
-    w->setFixedSize(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
+    const QSize size(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
+    // A resizable window opens at its designed size and grows or shrinks around its controls,
+    // which keep their places; every other window keeps its size.
+    if (form.resizable)
+        w->resize(size);
+    else
+        w->setFixedSize(size);
     m_window = w;
     m_shown.clear();
     m_byName.clear();

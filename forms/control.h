@@ -15,6 +15,7 @@ inline constexpr Farge Vindaugstekst = 0x80000008;  // standard text colour
 inline constexpr Farge Knappeflate = 0x8000000F;    // button face
 inline constexpr Farge Knappetekst = 0x80000012;    // button text
 inline constexpr Farge Vindauge = 0x80000005;       // text box background
+inline constexpr Farge Rullefelt = 0x80000000;      // scroll bar
 inline bool erSystemfarge(Farge f) { return (f & 0x80000000u) != 0; }
 }  // namespace Systemfarge
 
