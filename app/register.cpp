@@ -34,8 +34,7 @@ const IkkjeBygd& ikkjeBygd()
             },
         .vindauge =
             {
-                "frmB37",    "frmB38",    "frmB39",    "frmB40",   "frmB41",    "frmB42",   "frmB43",
-                "frmB44",    "frmB46",    "frmB47",    "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
+                "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
                 "frmCgrad",  "frmD13",    "frmD14",    "frmD15",   "frmD16",    "frmD17",
                 "frmG1",     "frmG2",     "frmG3",     "frmG4",    "frmG5",     "frmG6",    "frmG7",
                 "frmG8",     "frmG9",     "frmG10",    "frmG11",   "frmG12",    "frmG13",   "frmG14",

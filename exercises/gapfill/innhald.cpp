@@ -11,6 +11,8 @@ const std::vector<Luketekst>& alleLuketekstar()
                  luketekstarA28A31,
                  luketekstarA32A34,
                  luketekstarB31B36,
+                 luketekstarB37B41,
+                 luketekstarB42B47,
              })
             for (Luketekst& r : gruppe())
                 v.push_back(std::move(r));

@@ -23,3 +23,5 @@ std::vector<Luketekst> luketekstarA25A27();
 std::vector<Luketekst> luketekstarA28A31();
 std::vector<Luketekst> luketekstarA32A34();
 std::vector<Luketekst> luketekstarB31B36();
+std::vector<Luketekst> luketekstarB37B41();
+std::vector<Luketekst> luketekstarB42B47();
