@@ -2,7 +2,8 @@
 
 // Section B, exercises 31 to 36: the history of the language from its origin to the years after 1814.
 // Every text label is as wide as its text in the pinned font (Liberation Sans bold, 13 px);
-// a label ends where its gap begins, and the text after a gap starts 80 twips right of it.
+// a label ends where its gap begins, and the text after a gap mostly starts 80 twips right of it.
+// In frmB31 the lines from the fifth down stand up to 40 twips higher, level with its gaps.
 
 std::vector<Luketekst> luketekstarB31B36()
 {

@@ -2,7 +2,7 @@
 
 // Section B, exercises 37 to 41: the written standards from the 1830s to the renaming of 1929.
 // Every text label is as wide as its text in the pinned font (Liberation Sans bold, 13 px);
-// a label ends where its gap begins, and the text after a gap starts 80 twips right of it.
+// a label ends where its gap begins, and the text after a gap mostly starts 80 twips right of it.
 
 std::vector<Luketekst> luketekstarB37B41()
 {
@@ -49,6 +49,7 @@ std::vector<Luketekst> luketekstarB37B41()
                     {.tekst = "utføre"},
                     {.tekst = "velje"},
                 },
+            // Text9 stands level with the text of its line, not above it.
             .luker =
                 {{
                     Luke{.linje = 1, .left = 5400, .top = 670, .sett1 = {"trekte"}},
@@ -245,7 +246,7 @@ std::vector<Luketekst> luketekstarB37B41()
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 1500, .tekst = "Endeleg blei det"},
-                    {.linje = 1, .left = 4360, .width = 3600, .tekst = "ei ny rettskriving i 1917, og det var den"},
+                    {.linje = 1, .left = 4360, .width = 2610, .tekst = "ei ny rettskriving i 1917, den"},
                     {.linje = 2, .left = 1200, .width = 2610, .tekst = "første endringa i landet som"},
                     {.linje = 2, .left = 5655, .width = 1605, .tekst = "begge skriftmåla."},
                     {.linje = 3, .left = 1200, .width = 5295, .tekst = "Det var Venstre-regjeringa som sat med makta, og partiet"},
@@ -278,6 +279,7 @@ std::vector<Luketekst> luketekstarB37B41()
                     {.tekst = "skrive"},
                     {.tekst = "ta"},
                 },
+            // Text6 stands level with the text of its line, not above it.
             .luker =
                 {{
                     Luke{.linje = 1, .left = 2680, .top = 670, .sett1 = {"innført"}},

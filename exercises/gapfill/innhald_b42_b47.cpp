@@ -2,7 +2,7 @@
 
 // Section B, exercises 42 to 44 on language policy from 1918 on, 46 on verb pairs and 47 on st-verbs.
 // Every text label is as wide as its text in the pinned font (Liberation Sans bold, 13 px);
-// a label ends where its gap begins, and the text after a gap starts 80 twips right of it.
+// a label ends where its gap begins, and the text after a gap mostly starts 80 twips right of it.
 
 std::vector<Luketekst> luketekstarB42B47()
 {
@@ -265,7 +265,7 @@ std::vector<Luketekst> luketekstarB42B47()
                     {.linje = 12, .left = 3380, .width = 3675, .tekst = "ingen svar å få frå rådhuset», seier han."},
                     {.linje = 13, .left = 1200, .width = 5925, .tekst = "Han har spurt kommunestyret mange gonger, men ingen svarar."},
                     {.linje = 14, .left = 1200, .width = 1335, .tekst = "Alt før jul i fjor"},
-                    {.linje = 14, .left = 4310, .width = 3675, .tekst = "han at politikarane skulle ta seg saman."},
+                    {.linje = 14, .left = 4310, .width = 3165, .tekst = "han at politikarane var altfor sene."},
                 },
             .ordliste =
                 {
