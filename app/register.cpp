@@ -2,9 +2,13 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "exercises/choicelist/valvindauge.h"
 #include "exercises/crossword/kryssordvindauge.h"
+#include "exercises/errorcorrection/markeringsvindauge.h"
+#include "exercises/errorcorrection/portrettvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
+#include "exercises/inflection/verboving.h"
 #include "exercises/writing/skriveoppgave.h"
 
 #include <QSet>
@@ -15,8 +19,12 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
+        {Oppgåvetype::Verbøving, lagVerbøving, verbøvingPostar},
+        {Oppgåvetype::Valoppgåve, lagValoppgåve, valoppgåvePostar},
         {Oppgåvetype::Skriveoppgåve, lagSkriveoppgåve, skriveoppgåvePostar},
         {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
+        {Oppgåvetype::Markeringsoppgåve, lagMarkeringsoppgåve, markeringsoppgåvePostar},
+        {Oppgåvetype::Portrettoppgåve, lagPortrettoppgåve, portrettoppgåvePostar},
     };
     return fabrikkar;
 }
@@ -26,11 +34,7 @@ const IkkjeBygd& ikkjeBygd()
     static const IkkjeBygd ikkje = {
         .typar =
             {
-                Oppgåvetype::Verbøving,
-                Oppgåvetype::Valoppgåve,
                 Oppgåvetype::Tovalsoppgåve,
-                Oppgåvetype::Markeringsoppgåve,
-                Oppgåvetype::Portrettoppgåve,
             },
         .vindauge =
             {
@@ -38,8 +42,7 @@ const IkkjeBygd& ikkjeBygd()
                 "frmCgrad",  "frmD13",    "frmD14",    "frmD15",   "frmD16",    "frmD17",
                 "frmG1",     "frmG2",     "frmG3",     "frmG4",    "frmG5",     "frmG6",    "frmG7",
                 "frmG8",     "frmG9",     "frmG10",    "frmG11",   "frmG12",    "frmG13",   "frmG14",
-                "frmG15",    "frmCgenitiv", "frmF4",  "frmF5",     "frmF6",     "frmF7",    "frmF8",
-                "frmF9",     "frmF10",    "frmF11",    "frmF12",
+                "frmG15",    "frmCgenitiv",
             },
     };
     return ikkje;

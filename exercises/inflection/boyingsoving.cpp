@@ -30,8 +30,51 @@ bool Bøyingsøving::erKontrollert(const Control& førsteBoks)
 
 void Bøyingsøving::visDom(const Raddom& dom)
 {
-    if (!dom.melding.prompt.isEmpty())
+    if (!dom.melding.tittel.isEmpty())
         visMelding(dom.melding);
+}
+
+bool Bøyingsøving::opnaRad(const std::vector<Control*>& boksar, const Raddom& dom)
+{
+    if (dom.utfall == Radutfall::AllereieKontrollert || dom.utfall == Radutfall::Uferdig) {
+        visDom(dom);
+        return false;
+    }
+    for (std::size_t k = 0; k < boksar.size(); ++k)
+        boksar[k]->text = dom.tekstar.at(qsizetype(k));
+    return true;
+}
+
+void Bøyingsøving::skårRad(const std::vector<Control*>& boksar, const Raddom& dom, bool rettUtanKursiv)
+{
+    for (std::size_t k = 0; k < boksar.size(); ++k) {
+        Control& boks = *boksar[k];
+        if (dom.rett.at(qsizetype(k))) {
+            if (rettUtanKursiv)
+                boks.italic = false;
+            boks.foreColor = Rettfarge;
+        } else {
+            feilmerk(boks);
+        }
+    }
+    poeng = std::int16_t(dom.poeng);
+    leggTilPoeng();
+    leggTilMogleg(std::int16_t(dom.mogleg));
+
+    Control& linje = (*form())[m_namn.resultatlinje];
+    if (dom.poeng == dom.mogleg) {
+        linje.backColor = Rettbakgrunn;
+    } else {
+        linje.text.clear();
+        linje.backColor = Ventebakgrunn;
+        visDom(dom);
+        for (std::size_t k = 0; k < boksar.size(); ++k) {
+            boksar[k]->foreColor = Rettfarge;
+            boksar[k]->text = dom.avslørt.at(qsizetype(k));
+        }
+        linje.backColor = Feilbakgrunn;
+    }
+    linje.text = resultattekst();
 }
 
 void Bøyingsøving::leggTilPoeng()

@@ -1,7 +1,7 @@
 #pragma once
 // The inflection drills: ten rows of answer boxes, each row checked by its own "OK", a row of
 // ten task buttons, "Ny oppgåve", a result line and the window's own points tally. The noun
-// drill builds on this frame; so will the verb drill, with its own controls and columns.
+// and the verb drills build on this frame, each with its own controls and columns.
 
 #include "common/oppgaveliste.h"
 #include "common/oppgaveskjema.h"
@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class Bøyingsøving : public Oppgåveskjema {
 public:
@@ -52,6 +53,15 @@ protected:
     static bool erKontrollert(const Control& førsteBoks);
     // Shows the verdict's message, when it has one.
     void visDom(const Raddom& dom);
+    // The first steps of a check: a refused row shows its refusal and is left as it is (false);
+    // otherwise the boxes take their cleaned texts.
+    bool opnaRad(const std::vector<Control*>& boksar, const Raddom& dom);
+    // Marks and scores a judged row: right boxes take the right colour (and lose italic when
+    // rettUtanKursiv), wrong ones the marks of a wrong answer; the row goes into the tally before
+    // anything is shown. A row not all right shows its message over the waiting colour, then its
+    // boxes show the verdict's revealed texts in the right colour. The result line ends with the
+    // tally.
+    void skårRad(const std::vector<Control*>& boksar, const Raddom& dom, bool rettUtanKursiv);
 
     // Adds poeng to the points total and keeps the total in akkPoeng.
     void leggTilPoeng();

@@ -53,7 +53,32 @@ Raddom vurderSubstantivrad(const QStringList& boksar, bool kontrollert, const QS
     }
     dom.poeng = int(dom.rett.count(true));
     dom.mogleg = int(dom.tekstar.size());
-    if (dom.poeng < dom.mogleg)
+    if (dom.poeng < dom.mogleg) {
         dom.melding = {forklaring, Meldingstekst::KontrollerSvaretTittel, Meldingsikon::Åtvaring};
+        dom.avslørt = fasit;
+    }
+    return dom;
+}
+
+Raddom vurderVerbrad(const QStringList& boksar, bool kontrollert, const Verbfasit& fasit)
+{
+    Raddom dom;
+    if (!opnaRad(dom, boksar, kontrollert, QStringLiteral("Skal du ikkje gjere deg ferdig med dette verbet først?")))
+        return dom;
+
+    for (std::size_t k = 0; k < fasit.slot.size(); ++k) {
+        QStringList stavingar;
+        for (const QString& s : fasit.slot[k])
+            if (!s.isEmpty())
+                stavingar << s;
+        dom.rett << passarSvarvariant(dom.tekstar.value(qsizetype(k)), stavingar);
+    }
+    dom.poeng = int(dom.rett.count(true));
+    dom.mogleg = int(fasit.slot.size());
+    if (dom.poeng < dom.mogleg) {
+        dom.melding = {fasit.forklaring, Meldingstekst::KontrollerSvaretTittel, Meldingsikon::Åtvaring};
+        for (std::size_t k = 0; k < fasit.visingsform.size(); ++k)
+            dom.avslørt << (dom.rett.at(qsizetype(k)) ? dom.tekstar.value(qsizetype(k)) : fasit.visingsform[k]);
+    }
     return dom;
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 enum class Radutfall {
     AllereieKontrollert,  // refused: the row has been scored
@@ -21,7 +22,8 @@ struct Raddom {
     QList<bool> rett;     // box by box, when the row is judged
     int poeng = 0;        // the row's points: its right boxes, or the penalty
     int mogleg = 0;       // what the row adds to the possible points
-    Melding melding;      // the message to show; an empty prompt shows none
+    Melding melding;      // the message to show; one without a title shows none
+    QStringList avslørt;  // the boxes once that message has been closed
 };
 
 // The first steps of every row check. A scored row is refused, then a row with a box of length 0
@@ -37,3 +39,16 @@ Melding allereieKontrollert();
 // -2 points; otherwise each box scores a point, and a row with a wrong box shows forklaring.
 Raddom vurderSubstantivrad(const QStringList& boksar, bool kontrollert, const QStringList& fasit,
                            const QString& forklaring);
+
+// What a verb row is judged against, column by column (presens, preteritum, perfektum): the text
+// a box judged wrong is given, and four spelling slots, of which an empty one accepts nothing.
+struct Verbfasit {
+    std::array<QString, 3> visingsform;
+    std::array<std::array<QString, 4>, 3> slot;
+    QString forklaring;
+};
+
+// A verb row: presens, preteritum, perfektum. Each box that equals a spelling of its column
+// scores a point; there is no second chance. A row with a wrong box shows the explanation, and
+// then the wrong boxes show their column's visingsform while the right ones keep their text.
+Raddom vurderVerbrad(const QStringList& boksar, bool kontrollert, const Verbfasit& fasit);

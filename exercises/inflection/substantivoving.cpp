@@ -130,57 +130,29 @@ void Substantivøving::lastOppgåve(const Substantivoppgåve& oppgåve)
 void Substantivøving::Radkontroll(int rad)
 {
     Form& f = *form();
-    std::array<Control*, 4> boks;
+    std::vector<Control*> boks;
     QStringList tekstar, fasit;
-    for (std::size_t k = 0; k < boks.size(); ++k) {
-        boks[k] = &f[boksnamn(rad, int(k) + 1)];
+    for (std::size_t k = 0; k < 4; ++k) {
+        boks.push_back(&f[boksnamn(rad, int(k) + 1)]);
         tekstar << boks[k]->text;
         fasit << m_tabell(k, rad);
     }
     const Raddom dom = vurderSubstantivrad(tekstar, erKontrollert(*boks[Artikkel]), fasit,
                                            m_tabell(Forklaring, rad));
-    if (dom.utfall == Radutfall::AllereieKontrollert || dom.utfall == Radutfall::Uferdig) {
-        visDom(dom);
+    if (!opnaRad(boks, dom))
+        return;
+    if (dom.utfall != Radutfall::Kjønnssjanse) {
+        skårRad(boks, dom, true);
         return;
     }
-    for (std::size_t k = 0; k < boks.size(); ++k)
-        boks[k]->text = dom.tekstar.at(qsizetype(k));
-
     poeng = std::int16_t(dom.poeng);
     leggTilPoeng();
     Control& linje = f[rammenamn().resultatlinje];
-    if (dom.utfall == Radutfall::Kjønnssjanse) {
-        linje.backColor = Ventebakgrunn;
-        linje.text.clear();
-        visDom(dom);
-        linje.backColor = Feilbakgrunn;
-        linje.text = QStringLiteral("Du har no ") + QString::number(poengsum()) + QStringLiteral(" poeng.");
-        return;
-    }
-
-    for (std::size_t k = 0; k < boks.size(); ++k) {
-        if (dom.rett.at(qsizetype(k))) {
-            boks[k]->italic = false;
-            boks[k]->foreColor = Rettfarge;
-        } else {
-            feilmerk(*boks[k]);
-        }
-    }
-    leggTilMogleg(std::int16_t(dom.mogleg));
-
-    if (dom.poeng == dom.mogleg) {
-        linje.backColor = Rettbakgrunn;
-    } else {
-        linje.text.clear();
-        linje.backColor = Ventebakgrunn;
-        visDom(dom);
-        for (std::size_t k = 0; k < boks.size(); ++k) {
-            boks[k]->foreColor = Rettfarge;
-            boks[k]->text = m_tabell(k, rad);
-        }
-        linje.backColor = Feilbakgrunn;
-    }
-    linje.text = resultattekst();
+    linje.backColor = Ventebakgrunn;
+    linje.text.clear();
+    visDom(dom);
+    linje.backColor = Feilbakgrunn;
+    linje.text = QStringLiteral("Du har no ") + QString::number(poengsum()) + QStringLiteral(" poeng.");
 }
 
 QStringList substantivøvingPostar() { return {QStringLiteral("frmAA"), QStringLiteral("frmAB")}; }

@@ -1,5 +1,6 @@
 // Opening windows leaves nothing behind: after every switch, once the closed window has been
-// deleted, the live widgets and objects are exactly as many as the first time that window was open.
+// deleted, the live widgets and objects are exactly as many as when that window was open before
+// (after a first round, in which the toolkit makes what it makes once, on first use).
 #include "desktop/support.h"
 
 #include <QtTest>
@@ -29,10 +30,12 @@ private slots:
         order.removeAll(QStringLiteral("frmHovudmeny"));
         order << QStringLiteral("frmHovudmeny");
         std::map<QString, std::pair<int, int>> første;
-        for (int runde = 0; runde < 3; ++runde)
+        for (int runde = 0; runde < 4; ++runde)
             for (const QString& namn : order) {
                 s.goTo(namn);
                 Screen::flush();
+                if (runde == 0)
+                    continue;
                 const std::pair<int, int> no{int(QApplication::allWidgets().size()), liveObjects()};
                 auto [it, ny] = første.emplace(namn, no);
                 if (!ny) {
