@@ -2,9 +2,15 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "exercises/choicelist/valvindauge.h"
+#include "exercises/crossword/kryssordvindauge.h"
+#include "exercises/errorcorrection/markeringsvindauge.h"
+#include "exercises/errorcorrection/portrettvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
+#include "exercises/inflection/verboving.h"
 #include "exercises/twowaychoice/tovalsvindauge.h"
+#include "exercises/writing/skriveoppgave.h"
 
 #include <QSet>
 #include <algorithm>
@@ -14,6 +20,12 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
+        {Oppgåvetype::Verbøving, lagVerbøving, verbøvingPostar},
+        {Oppgåvetype::Valoppgåve, lagValoppgåve, valoppgåvePostar},
+        {Oppgåvetype::Skriveoppgåve, lagSkriveoppgåve, skriveoppgåvePostar},
+        {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
+        {Oppgåvetype::Markeringsoppgåve, lagMarkeringsoppgåve, markeringsoppgåvePostar},
+        {Oppgåvetype::Portrettoppgåve, lagPortrettoppgåve, portrettoppgåvePostar},
         {Oppgåvetype::Tovalsoppgåve, lagTovalsoppgåve, tovalsoppgåvePostar},
     };
     return fabrikkar;
@@ -22,20 +34,10 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
 const IkkjeBygd& ikkjeBygd()
 {
     static const IkkjeBygd ikkje = {
-        .typar =
-            {
-                Oppgåvetype::Verbøving,
-                Oppgåvetype::Valoppgåve,
-                Oppgåvetype::Skriveoppgåve,
-                Oppgåvetype::Markeringsoppgåve,
-                Oppgåvetype::Portrettoppgåve,
-                Oppgåvetype::Kryssordoppgåve,
-            },
+        .typar = {},
         .vindauge =
             {
-                "frmB31",    "frmB32",    "frmB33",    "frmB34",   "frmB35",    "frmB36",   "frmB37",
-                "frmB38",    "frmB39",    "frmB40",    "frmB41",   "frmB42",    "frmB43",   "frmB44",
-                "frmB46",    "frmB47",    "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
+                "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
                 "frmCgrad",  "frmD13",    "frmD14",    "frmD15",   "frmD16",    "frmD17",
             },
     };

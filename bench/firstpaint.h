@@ -1,13 +1,15 @@
 #pragma once
 // Ends the program as soon as a window has been painted for the first time, and prints the
-// moment it was on the screen (CLOCK_REALTIME, in nanoseconds), so that the time the process
-// takes to tear itself down does not count.
+// moment it was on the screen (CLOCK_REALTIME, in nanoseconds) and the process's resident memory
+// then (kB), so that the time the process takes to tear itself down does not count.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 class QuitAfterFirstPaint : public QObject {
@@ -25,7 +27,15 @@ protected:
                 [] {
                     timespec t{};
                     clock_gettime(CLOCK_REALTIME, &t);
-                    std::printf("%lld\n", (long long)t.tv_sec * 1000000000LL + t.tv_nsec);
+                    long kb = 0;
+                    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+                        char line[256];
+                        while (std::fgets(line, sizeof line, f))
+                            if (std::strncmp(line, "VmRSS:", 6) == 0)
+                                kb = std::atol(line + 6);
+                        std::fclose(f);
+                    }
+                    std::printf("%lld %ld\n", (long long)t.tv_sec * 1000000000LL + t.tv_nsec, kb);
                     std::fflush(stdout);
                     QCoreApplication::quit();
                 },

@@ -1,82 +1,99 @@
 #!/usr/bin/env bash
-# Start-up and window-opening times of the program, against a bare Qt Widgets window.
-# Usage: bash bench/run.sh [build dir] [runs]   (defaults: build, 20)
+# The program's speed and memory against plain Qt yardsticks that pay what it pays, on Qt's
+# offscreen platform and, where xvfb-run is installed, under a virtual X server.
+# Usage: bash bench/run.sh [build dir] [rounds]   (defaults: build, 21)
 #
-# Start-up: each program runs <runs> times from process start until its first window has been
-# painted (the process's own teardown afterwards does not count); the medians are compared (the program may take at most 1.3 times the bare window).
-# Windows: each of the program's windows is opened by Skjermbyte, until it is painted;
-# none may take more than 10 ms. The exit status is 1 when either limit is broken.
+# Start-up: the program and its yardsticks are started round by round, interleaved, each timed
+# from just before it is spawned until its first window has been painted. Limit: the program's
+# median within 1.05 x the main-menu yardstick's (a plain Qt program with the main menu's widgets).
+# Windows: every window opened by Skjermbyte, against a plain Qt handler that closes its window and
+# opens one with the same widgets. Limits: every window's median within 1.0 x its yardstick's and,
+# offscreen, under 5 ms.
+# Memory: resident memory after every window has been opened 20 times within 1.5 x the bare
+# window's and at most 1 MB above the figure after the first pass; over 100 passes, within 2 MB
+# of the figure after the tenth, and the live widgets back to their count after every switch.
+# The exit status is 1 when a limit is broken.
 set -euo pipefail
 
 build=${1:-build}
-runs=${2:-20}
-limit_ratio=1.3
-limit_window_ms=10
-
-for p in bench_bare bench_bare_text bench_start bench_windows; do
+rounds=${2:-21}
+for p in bench_bare bench_bare_text bench_menu bench_start bench_windows bench_launch; do
   if [ ! -x "$build/bench/$p" ]; then
     echo "missing $build/bench/$p: build first (cmake --build $build)" >&2
     exit 2
   fi
 done
-
-# A virtual X server where there is one, else Qt's offscreen platform.
-if [ -z "${OVINGAR_BENCH_INNER:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ] && command -v xvfb-run >/dev/null; then
-  OVINGAR_BENCH_INNER=1 exec xvfb-run -a env QT_QPA_PLATFORM=xcb bash "$0" "$build" "$runs"
-fi
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
 
-now_ns() { date +%s%N; }
-
-# Prints the median time in milliseconds of <runs> runs of a program, from just before its
-# start to the moment it reports its window painted.
-median_ms() {
-  local program=$1 i start shown
-  for ((i = 0; i < runs; i++)); do
-    start=$(now_ns)
-    shown=$("$program" 2>/dev/null)
-    echo $(((shown - start) / 1000))
-  done | sort -n | awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.1f\n", m / 1000 }'
+status=0
+verdict() {  # verdict <ok?> <text>
+  if [ "$1" = 1 ]; then echo "OK   $2"; else echo "FAIL $2"; status=1; fi
 }
 
-echo "Platform: $QT_QPA_PLATFORM; $runs runs each"
-# One run each first, so that both start from warm caches.
-for p in bench_bare bench_bare_text bench_start; do "$build/bench/$p" >/dev/null 2>&1; done
-bare=$(median_ms "$build/bench/bench_bare")
-bare_text=$(median_ms "$build/bench/bench_bare_text")
-start=$(median_ms "$build/bench/bench_start")
-ratio=$(awk -v a="$start" -v b="$bare" 'BEGIN { printf "%.2f", a / b }')
-ratio_text=$(awk -v a="$start" -v b="$bare_text" 'BEGIN { printf "%.2f", a / b }')
-printf '\n%-40s %10s %8s\n' "Start-up to first paint" "median ms" "ovingar"
-printf '%-40s %10s %7sx\n' "bare Qt Widgets window (the yardstick)" "$bare" "$ratio"
-printf '%-40s %10s %7sx\n' "the same with one line of text" "$bare_text" "$ratio_text"
-printf '%-40s %10s\n' "ovingar, main menu" "$start"
+bench_platform() {
+  local platform=$1
+  export QT_QPA_PLATFORM=$platform
+  echo "== Platform $platform"
+  local launch
+  set +e
+  launch=$("$build/bench/bench_launch" "$rounds" 1.05 "$build/bench/bench_bare" "$build/bench/bench_bare_text" \
+    "$build/bench/bench_menu" "$build/bench/bench_start")
+  local rc=$?
+  set -e
+  echo "$launch" | grep -v '^bare-window-kb'
+  [ $rc -le 1 ] || { echo "the start-up bench failed" >&2; exit 2; }
+  [ $rc -eq 0 ] || status=1
+  local bare_kb
+  bare_kb=$(echo "$launch" | awk '$1 == "bare-window-kb" { print $2 }')
 
-windows=$("$build/bench/bench_windows" 2>/dev/null)
-echo
-echo "Opening each window (ms, median of 5 passes):"
-echo "$windows" | awk '$1 == "window" { printf "  %-14s %6s%s", $2, $3, (++n % 4 ? "" : "\n") } END { if (n % 4) print "" }'
-max=$(echo "$windows" | awk '$1 == "max" { print $2 }')
-slowest=$(echo "$windows" | awk '$1 == "max" { print $3 }')
-mean=$(echo "$windows" | awk '$1 == "mean" { print $2 }')
-count=$(echo "$windows" | awk '$1 == "window"' | wc -l)
-over=$(echo "$windows" | awk -v l="$limit_window_ms" '$1 == "window" && $3 > l { n++ } END { print n + 0 }')
-echo "  $count windows: max $max ms ($slowest), mean $mean ms"
+  local windows
+  windows=$("$build/bench/bench_windows" --passes 7 2>/dev/null)
+  echo
+  echo "Opening each window: program ms, plain-Qt ms, per-pass ratio min/median/max"
+  echo "$windows" | awk '$1 == "window" { printf "  %-14s %6s %6s  %5s %5s %5s\n", $2, $3, $4, $5, $6, $7 }'
+  local over slow
+  over=$(echo "$windows" | awk '$1 == "window" && $3 > $4 { n++ } END { print n + 0 }')
+  verdict $([ "$over" -eq 0 ] && echo 1 || echo 0) "$over window(s) slower than their plain-Qt yardstick"
+  if [ "$platform" = offscreen ]; then
+    slow=$(echo "$windows" | awk '$1 == "window" && $3 >= 5 { n++ } END { print n + 0 }')
+    verdict $([ "$slow" -eq 0 ] && echo 1 || echo 0) "$slow window(s) take 5 ms or more"
+  fi
 
-echo
-status=0
-if awk -v r="$ratio" -v l="$limit_ratio" 'BEGIN { exit !(r <= l) }'; then
-  echo "OK   start-up is ${ratio}x the bare window (limit ${limit_ratio}x)"
-else
-  echo "FAIL start-up is ${ratio}x the bare window (limit ${limit_ratio}x);" \
-    "${ratio_text}x the window with one line of text, which pays the font system's start too"
-  status=1
+  local mem20 mem100
+  mem20=$("$build/bench/bench_windows" --memory 20 2>/dev/null)
+  mem100=$("$build/bench/bench_windows" --memory 100 2>/dev/null)
+  local menu first last tenth hundredth drift
+  menu=$(echo "$mem20" | awk '$1 == "rss-menu" { print $2 }')
+  first=$(echo "$mem20" | awk '$1 == "rss-pass" && $2 == 1 { print $3 }')
+  last=$(echo "$mem20" | awk '$1 == "rss-pass" && $2 == 20 { print $3 }')
+  tenth=$(echo "$mem100" | awk '$1 == "rss-pass" && $2 == 10 { print $3 }')
+  hundredth=$(echo "$mem100" | awk '$1 == "rss-pass" && $2 == 100 { print $3 }')
+  drift=$(echo "$mem100" | awk '$1 == "widget-drift" { print $2 }')
+  echo
+  echo "Resident memory (kB): bare window $bare_kb, main menu $menu, every window opened once $first," \
+    "20 times $last; 10 times $tenth, 100 times $hundredth"
+  verdict $(awk -v a="$last" -v b="$bare_kb" 'BEGIN { print (a <= 1.5 * b) }') \
+    "after 20 openings of every window: $(awk -v a="$last" -v b="$bare_kb" 'BEGIN { printf "%.2f", a / b }')x the bare window (limit 1.5x)"
+  verdict $(awk -v a="$last" -v b="$first" 'BEGIN { print (a - b <= 1024) }') \
+    "after 20 openings of every window: $((last - first)) kB above the first pass (limit 1024 kB)"
+  verdict $(awk -v a="$hundredth" -v b="$tenth" 'BEGIN { print (a - b <= 2048) }') \
+    "after 100 openings of every window: $((hundredth - tenth)) kB above the tenth pass (limit 2048 kB)"
+  verdict $([ "$drift" -eq 0 ] && echo 1 || echo 0) "$drift switch(es) left a different number of live widgets"
+  echo
+}
+
+if [ -n "${OVINGAR_BENCH_INNER:-}" ]; then
+  bench_platform xcb
+  exit $status
 fi
-if [ "$over" -eq 0 ]; then
-  echo "OK   no window takes more than $limit_window_ms ms"
+bench_platform offscreen
+if command -v xvfb-run >/dev/null; then
+  set +e
+  OVINGAR_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" "$rounds"
+  [ $? -eq 0 ] || status=1
+  set -e
 else
-  echo "FAIL $over window(s) take more than $limit_window_ms ms"
-  status=1
+  echo "(xvfb-run is not installed: no figures under X; scripts/install-deps --bench installs it)"
 fi
 exit $status

@@ -1,8 +1,20 @@
-// How long each of the program's windows takes to open: Skjermbyte from the window before it
-// (closing that one, building the model's controls and their widgets) until it has been painted
-// on the screen; what the event loop still has to do after that paint is done before the next
-// opening, outside the time. Prints one line per window, "window <name> <ms>", the median of
-// --passes N runs (5), then "max <ms> <name>" and "mean <ms>".
+// Window opening against plain Qt, and memory over many openings.
+//
+// bench_windows --passes N: each of the program's windows is opened by Skjermbyte from the window
+// before it (closing that one, building the model's controls and their widgets) until it has been
+// painted; beside it, the yardstick for that window: a plain Qt program's handler that closes its
+// window and opens a new top-level window with the same widgets. Program and yardstick take turns,
+// window by window, pass by pass. Prints "window <name> <program ms> <yardstick ms> <min> <median>
+// <max>" (medians, then the per-pass ratios).
+//
+// bench_windows --events: for each window, the palette and font changes and the paints that one
+// opening sends.
+//
+// bench_windows --memory N: the program alone opens every window N times over; prints the resident
+// memory after the main menu, after the first, the tenth and the last pass, and whether the live
+// widgets came back to their count of the second pass after every switch.
+#include "plainqt.h"
+
 #include "app/register.h"
 #include "desktop/frontend.h"
 #include "forms/navigator.h"
@@ -10,85 +22,226 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPointer>
 #include <QTextStream>
 #include <QWidget>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
+// Notes the first paint of a top-level window other than the one that was open before.
 class PaintWatch : public QObject {
 public:
-    const Frontend* frontend = nullptr;
+    const QObject* previous = nullptr;
     bool painted = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched == frontend->window())
+        if (event->type() == QEvent::Paint && watched != previous && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
             painted = true;
         return false;
     }
 };
 
+// What the event loop does before the learner's next move: the rest of what is pending, the
+// deletion of the closed window's widgets among it.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs open() as one handler and waits until the new window has been painted; milliseconds.
+template <class Open> double timeOpening(PaintWatch& watch, const QWidget* previous, Open open)
+{
+    watch.painted = false;
+    watch.previous = previous;
+    QElapsedTimer t;
+    t.start();
+    open();
+    while (!watch.painted && t.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = t.nsecsElapsed() / 1e6;
+    settle();
+    return ms;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+QStringList openingOrder(const Navigator& nav)
+{
+    // Every window once, the main menu last, so that each opening closes another window.
+    QStringList order = nav.windowNames();
+    order.removeAll(QStringLiteral("frmHovudmeny"));
+    order << QStringLiteral("frmHovudmeny");
+    return order;
+}
+
+// What one opening of each window costs in events: palette and font changes sent to widgets, and
+// paints of the window itself.
+class EventCount : public QObject {
+public:
+    int palette = 0, font = 0, windowPaints = 0, paints = 0;
+    const QObject* previous = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::PaletteChange: ++palette; break;
+        case QEvent::FontChange: ++font; break;
+        case QEvent::Paint:
+            ++paints;
+            if (static_cast<QWidget*>(watched)->isWindow() && watched != previous)
+                ++windowPaints;
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+int events()
+{
+    Navigator nav;
+    registrerVindauge(nav);
+    Frontend frontend(nav);
+    nav.start(QStringLiteral("frmHovudmeny"));
+    settle();
+    EventCount count;
+    qApp->installEventFilter(&count);
+    QTextStream out(stdout);
+    for (const QString& name : openingOrder(nav)) {
+        count.palette = count.font = count.windowPaints = count.paints = 0;
+        count.previous = frontend.window();
+        nav.handle([&] { nav.skjermbyte(name); });
+        settle();
+        settle();
+        out << "events " << name << " palette " << count.palette << " font " << count.font << " window-paints "
+            << count.windowPaints << " paints " << count.paints << '\n';
+    }
+    return 0;
+}
+
+int memory(int passes)
+{
+    Navigator nav;
+    registrerVindauge(nav);
+    Frontend frontend(nav);
+    nav.start(QStringLiteral("frmHovudmeny"));
+    settle();
+    QTextStream out(stdout);
+    out << "rss-menu " << plainqt::residentKb() << '\n';
+    const QStringList order = openingOrder(nav);
+    std::map<QString, int> widgets;
+    int drifted = 0;
+    for (int pass = 1; pass <= passes; ++pass) {
+        for (const QString& name : order) {
+            nav.handle([&] { nav.skjermbyte(name); });
+            settle();
+            // The first pass creates what the toolkit makes once, on first use; the counts of the
+            // second pass are the baseline.
+            const int n = int(QApplication::allWidgets().size());
+            if (pass == 2)
+                widgets[name] = n;
+            else if (pass > 2 && widgets[name] != n)
+                ++drifted;
+        }
+        if (pass == 1 || pass == 10 || pass == passes)
+            out << "rss-pass " << pass << ' ' << plainqt::residentKb() << '\n';
+    }
+    out << "widget-drift " << drifted << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    int passes = 5;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i)
-        if (args[i] == QLatin1String("--passes"))
-            passes = std::max(1, args[i + 1].toInt());
+    int toolkitArgc = 1;
+    QApplication app(toolkitArgc, argv);
+    int passes = 7, memoryPasses = 0;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (QByteArray(argv[i]) == "--passes")
+            passes = std::max(1, QByteArray(argv[i + 1]).toInt());
+        else if (QByteArray(argv[i]) == "--memory")
+            memoryPasses = std::max(1, QByteArray(argv[i + 1]).toInt());
+    }
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "--events")
+            return events();
+    if (memoryPasses)
+        return memory(memoryPasses);
 
     Navigator nav;
     registrerVindauge(nav);
     Frontend frontend(nav);
     PaintWatch watch;
-    watch.frontend = &frontend;
     app.installEventFilter(&watch);
     nav.start(QStringLiteral("frmHovudmeny"));
-    QCoreApplication::processEvents();
+    settle();
 
-    // Every window once, the main menu last, so that each opening closes another window.
-    QStringList order = nav.windowNames();
-    order.removeAll(QStringLiteral("frmHovudmeny"));
-    order << QStringLiteral("frmHovudmeny");
+    const QStringList order = openingOrder(nav);
+    // The yardsticks' designs: the controls each window is built with.
+    std::map<QString, std::unique_ptr<Form>> forms;
+    for (const QString& name : order) {
+        auto f = std::make_unique<Form>(name);
+        nav.window(name)->build(*f);
+        forms.emplace(name, std::move(f));
+    }
 
-    std::map<QString, std::vector<double>> times;
+    QPointer<QWidget> plain;
+    std::map<QString, std::vector<double>> program, yardstick;
     for (int pass = 0; pass < passes; ++pass) {
         for (const QString& name : order) {
-            watch.painted = false;
-            QElapsedTimer t;
-            t.start();
-            nav.handle([&] { nav.skjermbyte(name); });
-            while (!watch.painted && t.elapsed() < 2000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            times[name].push_back(t.nsecsElapsed() / 1e6);
-            // Then what the event loop does before the learner's next move: the rest of what is
-            // pending, the deletion of the closed window's widgets among it.
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            auto runProgram = [&] {
+                program[name].push_back(timeOpening(watch, frontend.window(),
+                                                    [&] { nav.handle([&] { nav.skjermbyte(name); }); }));
+            };
+            auto runYardstick = [&] {
+                yardstick[name].push_back(timeOpening(watch, plain.data(), [&] {
+                    if (plain) {
+                        plain->hide();
+                        plain->deleteLater();
+                    }
+                    plain = plainqt::window(*forms.at(name));
+                    plain->show();
+                }));
+            };
+            if (pass % 2) {
+                runYardstick();
+                runProgram();
+            } else {
+                runProgram();
+                runYardstick();
+            }
         }
     }
+    delete plain.data();
 
     QTextStream out(stdout);
-    double max = 0, sum = 0;
-    QString slowest;
     for (const QString& name : order) {
-        std::vector<double>& v = times[name];
-        std::sort(v.begin(), v.end());
-        const double median = v[v.size() / 2];
-        out << "window " << name << ' ' << QString::number(median, 'f', 2) << '\n';
-        sum += median;
-        if (median > max) {
-            max = median;
-            slowest = name;
-        }
+        const std::vector<double>& p = program[name];
+        const std::vector<double>& y = yardstick[name];
+        std::vector<double> r;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            r.push_back(p[i] / y[i]);
+        std::sort(r.begin(), r.end());
+        out << "window " << name << ' ' << QString::number(median(p), 'f', 2) << ' '
+            << QString::number(median(y), 'f', 2) << ' ' << QString::number(r.front(), 'f', 2) << ' '
+            << QString::number(median(r), 'f', 2) << ' ' << QString::number(r.back(), 'f', 2) << '\n';
     }
-    out << "max " << QString::number(max, 'f', 2) << ' ' << slowest << '\n';
-    out << "mean " << QString::number(sum / order.size(), 'f', 2) << '\n';
     return 0;
 }

@@ -47,6 +47,22 @@ void setRole(QPalette& p, QPalette::ColorRole role, const QColor& c, bool isText
         p.setColor(QPalette::Disabled, role, c);
 }
 
+// An editable list shows the model's text in its field, whether or not it is an entry. A new
+// current entry rewrites the field, so the learner's cursor is put back where it was.
+void showEditText(QComboBox* b, QLineEdit* e, int index, const QString& text)
+{
+    if (b->currentIndex() == index && e->text() == text)
+        return;
+    const bool typed = e->text() == text;
+    const int cursor = e->cursorPosition();
+    if (b->currentIndex() != index)
+        b->setCurrentIndex(index);
+    if (e->text() != text)
+        e->setText(text);  // emits no textEdited
+    if (typed)
+        e->setCursorPosition(cursor);
+}
+
 }  // namespace
 
 Frontend::Frontend(Navigator& navigator, QObject* parent) : QObject(parent), m_nav(navigator)
@@ -74,9 +90,21 @@ QWidget* Frontend::widget(const QString& control) const { return m_byName.value(
 
 void Frontend::opened(Form& form)
 {
-    auto* w = new FormWindow([this] { m_nav.closeCurrent(); });
+    auto* w = new FormWindow;
+    // Only the window on the screen closes the model's window: a close that reaches a window
+    // already closed and waiting for deletion does nothing.
+    w->setCloseRequested([this, w] {
+        if (isCurrent(w))
+            m_nav.closeCurrent();
+    });
     w->setObjectName(form.name());
-    w->setFixedSize(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
+    const QSize size(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
+    // A resizable window opens at its designed size and grows or shrinks around its controls,
+    // which keep their places; every other window keeps its size.
+    if (form.resizable)
+        w->resize(size);
+    else
+        w->setFixedSize(size);
     m_window = w;
     m_shown.clear();
     m_byName.clear();
@@ -123,7 +151,7 @@ QWidget* Frontend::create(Control& c)
         break;
     }
     case ControlKind::TextBox: {
-        auto* e = new QLineEdit(parent);
+        auto* e = c.selectAllOnTab ? new QLineEdit(parent) : new CaretLineEdit(parent);
         e->setMaxLength(std::numeric_limits<int>::max());
         w = e;
         break;
@@ -148,8 +176,8 @@ QWidget* Frontend::create(Control& c)
         break;
     }
     case ControlKind::ComboBox: {
-        auto* b = new QComboBox(parent);
-        b->setEditable(false);
+        auto* b = new ChoiceBox(parent);
+        b->setTypable(c.editable);
         b->addItems(c.items);
         w = b;
         break;
@@ -204,6 +232,11 @@ void Frontend::connectSignals(const Control& c, QWidget* w)
             if (live())
                 m_nav.pick(name, index);
         });
+        if (QLineEdit* e = static_cast<QComboBox*>(w)->lineEdit())
+            connect(e, &QLineEdit::textEdited, this, [=, this](const QString& text) {
+                if (live())
+                    m_nav.type(name, text);
+            });
         break;
     }
 }
@@ -387,6 +420,10 @@ void Frontend::show(Shown& s)
         const bool picked = c.listIndex >= 0 && c.listIndex < c.items.size() &&
                             c.items.at(c.listIndex) == c.text;
         const int index = picked ? c.listIndex : -1;
+        if (QLineEdit* e = b->lineEdit()) {
+            showEditText(b, e, index, c.text);
+            break;
+        }
         if (b->currentIndex() != index)
             b->setCurrentIndex(index);
         const QString placeholder = picked ? QString() : c.text;

@@ -38,6 +38,7 @@ QColor colour(Farge f)
         case Systemfarge::Knappeflate: role = QPalette::Button; break;
         case Systemfarge::Knappetekst: role = QPalette::ButtonText; break;
         case Systemfarge::Vindauge: role = QPalette::Base; break;
+        case Systemfarge::Rullefelt: role = QPalette::Midlight; break;  // a light grey, as scroll bars are
         default: break;
         }
         return QApplication::palette().color(QPalette::Active, role);

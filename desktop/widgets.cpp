@@ -1,13 +1,15 @@
 #include "widgets.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWheelEvent>
 
-FormWindow::FormWindow(std::function<void()> closeRequested)
-    : QWidget(nullptr, Qt::Window), m_closeRequested(std::move(closeRequested))
+FormWindow::FormWindow() : QWidget(nullptr, Qt::Window)
 {
     setAutoFillBackground(true);
 }
@@ -87,4 +89,53 @@ void OptionButton::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: focusNextPrevChild(true); break;
     default: WholeBoxButton::keyPressEvent(event); break;
     }
+}
+
+void CaretLineEdit::focusInEvent(QFocusEvent* event)
+{
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: {
+        // These are the reasons for which QLineEdit selects its whole text; it is told of
+        // another reason, so that nothing is ever selected, and the caret goes to the end.
+        QFocusEvent other(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&other);
+        end(false);
+        break;
+    }
+    default:
+        QLineEdit::focusInEvent(event);
+        break;
+    }
+}
+
+ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);  // a wheel turned over the list does not give it the focus
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void ChoiceBox::setTypable(bool typable)
+{
+    if (isEditable() == typable)
+        return;
+    setEditable(typable);
+    if (!typable)
+        return;
+    // An editable QComboBox picks the entry that matches its text when editing ends, and when
+    // its completer offers one; it adds typed text on Enter. None of that is a pick here.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
+    QObject::disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
+}
+
+void ChoiceBox::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

@@ -2,7 +2,9 @@
 // The few widgets the front-end needs beyond Qt's own.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -13,7 +15,8 @@
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FormWindow(std::function<void()> closeRequested);
+    FormWindow();
+    void setCloseRequested(std::function<void()> closeRequested) { m_closeRequested = std::move(closeRequested); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,4 +84,30 @@ public:
 protected:
     void nextCheckState() override { setChecked(true); }
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A text box that selects nothing when it is reached by Tab: the caret goes after the last
+// character instead. A click puts the caret where it falls, as in any text box.
+class CaretLineEdit : public QLineEdit {
+public:
+    explicit CaretLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A drop-down list that reports only a real pick of an entry (activated): with the mouse in its
+// open list, with the arrow keys, or with the wheel while it has the focus. The wheel over a
+// list without the focus goes past it. A list with a text field takes typing, but typing,
+// Enter, Tab and leaving the field pick nothing, nothing completes the text, and typed text is
+// never added to the entries.
+class ChoiceBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ChoiceBox(QWidget* parent);
+    // Gives the list a text field that takes typing.
+    void setTypable(bool typable);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };

@@ -15,6 +15,7 @@ inline constexpr Farge Vindaugstekst = 0x80000008;  // standard text colour
 inline constexpr Farge Knappeflate = 0x8000000F;    // button face
 inline constexpr Farge Knappetekst = 0x80000012;    // button text
 inline constexpr Farge Vindauge = 0x80000005;       // text box background
+inline constexpr Farge Rullefelt = 0x80000000;      // scroll bar
 inline bool erSystemfarge(Farge f) { return (f & 0x80000000u) != 0; }
 }  // namespace Systemfarge
 
@@ -50,10 +51,16 @@ public:
     bool wordWrap = true;
     bool visible = true;
     bool enabled = true;
+    // Text boxes: reaching the box by Tab selects its whole text. Boxes that hold whole lines to
+    // correct switch it off, so that one keystroke cannot replace a line.
+    bool selectAllOnTab = true;
 
     bool checked = false;         // check boxes and option buttons
     QStringList items;            // drop-down lists: fixed items
     int listIndex = -1;           // drop-down lists: picked item, -1 for none
+    // Drop-down lists: the text field takes typing, which changes text and nothing else; only
+    // a pick of an item runs onClick.
+    bool editable = false;
 
     int tabIndex = -1;            // position in the window's tab order, -1 for none
     bool focusable = true;        // labels never take focus

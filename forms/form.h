@@ -28,6 +28,8 @@ public:
     Farge backColor = 0xFFFFFF;
     // Where the client area's top-left corner goes on the screen; centred when empty.
     std::optional<TwipPoint> position;
+    // The learner may resize and maximise the window; its controls stay where they are.
+    bool resizable = false;
 
     Control& add(ControlKind kind, const QString& name, TwipRect rect, const QString& text = {});
     Control& label(const QString& name, TwipRect rect, const QString& text = {});

@@ -25,11 +25,14 @@ public:
     Form* form() const { return m_form; }
 
 protected:
-    // Closes this window and opens the target, as the whole body of a navigation click.
+    // Closes this window and opens the target, as the whole body of a navigation click. From here
+    // on form() is nullptr and the closed form's controls are gone once the handler returns: a
+    // handler returns right after it and touches no control it held.
     void skjermbyte(const QString& target);
-    // Closes this window and opens nothing.
+    // Closes this window and opens nothing; the same holds after it.
     void lukk();
     void visMelding(const QString& prompt, const QString& tittel, Meldingsikon ikon);
+    void visMelding(const Melding& melding) { visMelding(melding.prompt, melding.tittel, melding.ikon); }
     Navigator& navigator() const { return *m_navigator; }
 
 private:

@@ -9,8 +9,6 @@ std::vector<Luketekst> luketekstarA21A24()
     return {
         Luketekst{
             .namn = "frmA21",
-            .caption = "Oppgåve 21",
-            .seksjon = Seksjon::A,
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
@@ -67,8 +65,6 @@ std::vector<Luketekst> luketekstarA21A24()
         },
         Luketekst{
             .namn = "frmA22",
-            .caption = "Oppgåve 22",
-            .seksjon = Seksjon::A,
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
@@ -127,8 +123,6 @@ std::vector<Luketekst> luketekstarA21A24()
         },
         Luketekst{
             .namn = "frmA23",
-            .caption = "Oppgåve 23",
-            .seksjon = Seksjon::A,
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
@@ -186,8 +180,6 @@ std::vector<Luketekst> luketekstarA21A24()
         },
         Luketekst{
             .namn = "frmA24",
-            .caption = "Oppgåve 24",
-            .seksjon = Seksjon::A,
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",

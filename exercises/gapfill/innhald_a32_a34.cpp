@@ -10,8 +10,6 @@ std::vector<Luketekst> luketekstarA32A34()
     return {
         Luketekst{
             .namn = "frmA32",
-            .caption = "Oppgåve 32",
-            .seksjon = Seksjon::A,
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
@@ -69,8 +67,6 @@ std::vector<Luketekst> luketekstarA32A34()
         },
         Luketekst{
             .namn = "frmA33",
-            .caption = "Oppgåve 33",
-            .seksjon = Seksjon::A,
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",
@@ -126,8 +122,6 @@ std::vector<Luketekst> luketekstarA32A34()
         },
         Luketekst{
             .namn = "frmA34",
-            .caption = "Oppgåve 34",
-            .seksjon = Seksjon::A,
             .oppsett = Oppsett::Standard,
             .normalisering = Normalisering::TrimOgSmå,
             .feiltittel = "Kontroller svaret!",

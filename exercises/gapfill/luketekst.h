@@ -3,7 +3,6 @@
 // One record of fixed content per exercise drives the one window class.
 
 #include "common/normalisering.h"
-#include "common/seksjon.h"
 #include "forms/control.h"
 
 #include <array>
@@ -42,9 +41,7 @@ struct Ordlisteord {
 };
 
 struct Luketekst {
-    const char* namn = "";      // "frmA21"
-    const char* caption = "";   // "Oppgåve 21"
-    Seksjon seksjon = Seksjon::A;
+    const char* namn = "";      // "frmA21"; caption, section and way-back buttons are the window's
     Oppsett oppsett = Oppsett::Standard;
     Normalisering normalisering = Normalisering::TrimOgSmå;
     const char* feiltittel = "Kontroller svaret!";
@@ -61,6 +58,5 @@ struct Luketekst {
     std::optional<Farge> label25Bakgrunn;    // 0xC0C0C0 in a few windows
     double knappPt = 12.0;
     const char* okNamn = "cmdOk";
-    const char* hovudNamn = "cmdHovud";
     int uprettLuke = 0;  // 1..10: that gap starts upright
 };

@@ -1,8 +1,8 @@
 #include "luketekstvindauge.h"
 
 #include "common/farger.h"
-#include "common/meldingar.h"
-#include "common/seksjon.h"
+#include "innhald.h"
+#include "kontroll.h"
 
 namespace {
 
@@ -11,14 +11,6 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 constexpr int Lukehøgd = 360;
 constexpr int Tekstbittopp = 730;  // top of the labels of line 1
 constexpr int Linjesteg = 370;
-
-QStringList former(const std::vector<const char*>& v)
-{
-    QStringList l;
-    for (const char* s : v)
-        l << u8(s);
-    return l;
-}
 
 }  // namespace
 
@@ -33,14 +25,14 @@ Luketekstfargar luketekstfargar(Seksjon s)
     }
 }
 
-Luketekstoppsett luketekstoppsett(const Luketekst& r)
+Luketekstoppsett luketekstoppsett(const Luketekst& r, Seksjon seksjon)
 {
     Luketekstoppsett o;
     int knappLeft = 8100, knappBreidd = 1900;
     std::array<int, 3> topp = {6300, 6750, 7200};
     switch (r.oppsett) {
     case Oppsett::Standard:
-        o.tekstflate = {1000, 600, r.seksjon == Seksjon::B ? 7005 : 7000, 5400};
+        o.tekstflate = {1000, 600, seksjon == Seksjon::B ? 7005 : 7000, 5400};
         o.label25 = {1000, 6300, 7000, 1300};
         break;
     case Oppsett::BreiListe:
@@ -76,13 +68,13 @@ TwipRect tekstbitRect(const Luketekst& r, const Tekstbit& b)
     return {b.left, top, b.width, b.height >= 0 ? b.height : r.tekstbitHøgd};
 }
 
-TwipRect ordlisteRect(const Luketekst& r, int i)
+TwipRect ordlisteRect(const Luketekst& r, Seksjon seksjon, int i)
 {
     // The column of the layout; a word may stand elsewhere.
     int left = 8400, width = 1600, top = 600 + 560 * i, height = 360;
     switch (r.oppsett) {
     case Oppsett::Standard:
-        if (r.seksjon == Seksjon::D) {
+        if (seksjon == Seksjon::D) {
             top = 600 + 300 * i;
             height = 255;
         }
@@ -108,28 +100,17 @@ TwipRect lukeRect(const Luke& l) { return {l.left, l.top, l.width, Lukehøgd}; }
 
 QString lukenamn(int nummer) { return QStringLiteral("Text%1").arg(nummer); }
 
-bool harAndreSett(const Luketekst& r)
-{
-    for (const Luke& l : r.luker)
-        if (!l.sett2.empty())
-            return true;
-    return false;
-}
-
 Luketekstvindauge::Luketekstvindauge(const Oppgåveinfo& info, const Luketekst& record)
-    : Oppgåveskjema(info), m_record(record), m_toSett(harAndreSett(record))
+    : Oppgåveskjema(info), m_record(record)
 {
-    for (std::size_t i = 0; i < m_record.luker.size(); ++i) {
-        m_sett1[i] = former(m_record.luker[i].sett1);
-        m_sett2[i] = former(m_record.luker[i].sett2);
-    }
 }
 
 void Luketekstvindauge::build(Form& form)
 {
     const Luketekst& r = m_record;
-    const Luketekstfargar farge = luketekstfargar(r.seksjon);
-    const Luketekstoppsett o = luketekstoppsett(r);
+    const Seksjon seksjon = info().seksjon;
+    const Luketekstfargar farge = luketekstfargar(seksjon);
+    const Luketekstoppsett o = luketekstoppsett(r, seksjon);
     byggRamme(form);
 
     // Created first, so that everything on the panel stands in front of it.
@@ -153,12 +134,12 @@ void Luketekstvindauge::build(Form& form)
             rect.height > r.tekstbitHøgd;
     }
     for (std::size_t i = 0; i < r.ordliste.size(); ++i)
-        panellabel(QStringLiteral("lblOrd%1").arg(i + 1), ordlisteRect(r, int(i)), r.ordliste[i].tekst)
-            .alignment = r.ordliste[i].justering;
+        panellabel(QStringLiteral("lblOrd%1").arg(i + 1), ordlisteRect(r, seksjon, int(i)), r.ordliste.at(i).tekst)
+            .alignment = r.ordliste.at(i).justering;
 
     QStringList tab;
     for (int i = 1; i <= 10; ++i) {
-        Control& c = form.textBox(lukenamn(i), lukeRect(r.luker[std::size_t(i - 1)]));
+        Control& c = form.textBox(lukenamn(i), lukeRect(r.luker.at(std::size_t(i - 1))));
         c.alignment = Alignment::Center;
         c.italic = i != r.uprettLuke;
         c.backColor = farge.lukeBak;
@@ -175,56 +156,32 @@ void Luketekstvindauge::build(Form& form)
     ok.onClick = [this] { kontroller(); };
     Control& tilbake = tilbakeKnapp(form, o.knappar[1], r.knappPt);
     Control& hovud = hovudKnapp(form, o.knappar[2], r.knappPt);
-    hovud.name = u8(r.hovudNamn);
     tab << ok.name << tilbake.name << hovud.name;
     form.setTabOrder(tab);
-}
-
-bool Luketekstvindauge::passar(const std::array<QStringList, 10>& sett) const
-{
-    const Form& f = *form();
-    for (int i = 1; i <= 10; ++i)
-        if (!passarSvarvariant(f[lukenamn(i)].text, sett[std::size_t(i - 1)]))
-            return false;
-    return true;
 }
 
 void Luketekstvindauge::kontroller()
 {
     Form& f = *form();
-    const Luketekstfargar farge = luketekstfargar(m_record.seksjon);
+    const Luketekstfargar farge = luketekstfargar(info().seksjon);
 
-    if (m_record.normalisering != Normalisering::Ingen)
-        for (int i = 1; i <= 10; ++i) {
-            Control& luke = f[lukenamn(i)];
-            luke.text = normaliser(luke.text, m_record.normalisering);
-        }
-
+    Luketekstar tekstar;
+    for (int i = 1; i <= 10; ++i)
+        tekstar[std::size_t(i - 1)] = f[lukenamn(i)].text;
     const Control& første = f[lukenamn(1)];
-    if (første.backColor == farge.løystBak && første.foreColor == farge.løystTekst) {
-        visMelding(Meldingstekst::AllereieKlart, Meldingstekst::Melding, Meldingsikon::Stopp);
-        return;
-    }
+    const bool løyst = første.backColor == farge.løystBak && første.foreColor == farge.løystTekst;
+    const Luketekstdom dom = vurderLuketekst(m_record, tekstar, løyst);
 
-    if (passar(m_sett1) || (m_toSett && passar(m_sett2))) {
-        for (int i = 1; i <= 10; ++i) {
-            Control& luke = f[lukenamn(i)];
+    for (int i = 1; i <= 10; ++i) {
+        Control& luke = f[lukenamn(i)];
+        luke.text = dom.tekstar.at(std::size_t(i - 1));
+        if (dom.løyst) {
             luke.backColor = farge.løystBak;
             luke.foreColor = farge.løystTekst;
             luke.italic = false;
         }
-        visMelding(Meldingstekst::Gratulasjon, Meldingstekst::Gratulerer, Meldingsikon::Info);
-        return;
     }
-    visMelding(Meldingstekst::KontrollerSvaret, u8(m_record.feiltittel), Meldingsikon::Åtvaring);
-}
-
-const Luketekst* finnLuketekst(const QString& namn)
-{
-    for (const Luketekst& r : alleLuketekstar())
-        if (namn == QString::fromUtf8(r.namn))
-            return &r;
-    return nullptr;
+    visMelding(dom.melding);
 }
 
 QStringList luketekstPostar()

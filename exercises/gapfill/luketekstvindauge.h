@@ -5,6 +5,7 @@
 
 #include "common/oppgaveliste.h"
 #include "common/oppgaveskjema.h"
+#include "common/seksjon.h"
 #include "exercises/gapfill/luketekst.h"
 #include "forms/window.h"
 
@@ -32,18 +33,15 @@ struct Luketekstoppsett {
     TwipRect label25;
     std::array<TwipRect, 3> knappar;  // "OK", "Tilbake", "Hovudmenyen"
 };
-Luketekstoppsett luketekstoppsett(const Luketekst& record);
+Luketekstoppsett luketekstoppsett(const Luketekst& record, Seksjon seksjon);
 
 // The place of a Tekstbit label, of the i-th (0-based) word of the list, and of a gap.
 TwipRect tekstbitRect(const Luketekst& record, const Tekstbit& bit);
-TwipRect ordlisteRect(const Luketekst& record, int i);
+TwipRect ordlisteRect(const Luketekst& record, Seksjon seksjon, int i);
 TwipRect lukeRect(const Luke& luke);
 
 // "Text1" .. "Text10".
 QString lukenamn(int nummer);
-
-// True when the record gives a second answer set.
-bool harAndreSett(const Luketekst& record);
 
 class Luketekstvindauge : public Oppgåveskjema {
 public:
@@ -55,16 +53,9 @@ public:
 
 private:
     void kontroller();
-    bool passar(const std::array<QStringList, 10>& sett) const;
 
     const Luketekst& m_record;
-    std::array<QStringList, 10> m_sett1, m_sett2;
-    bool m_toSett = false;
 };
-
-// The records of every gap-fill exercise, collected on first use.
-const std::vector<Luketekst>& alleLuketekstar();
-const Luketekst* finnLuketekst(const QString& namn);
 
 // The gap-fill window for that exercise, or nullptr when it has no gap-fill record.
 std::unique_ptr<Window> lagLuketekst(const Oppgåveinfo& info);

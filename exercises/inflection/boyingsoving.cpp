@@ -28,11 +28,53 @@ bool Bøyingsøving::erKontrollert(const Control& førsteBoks)
     return førsteBoks.foreColor == Rettfarge || førsteBoks.foreColor == Feilfarge;
 }
 
-void Bøyingsøving::visAlleireiKontrollert()
+void Bøyingsøving::visDom(const Raddom& dom)
 {
-    visMelding(QStringLiteral("Du må klikke 'Ny oppgåve' for å gjere den same oppgåva om igjen!\r"
-                              "Da tek du med deg poenga du alt har oppnådd for denne oppgåva."),
-               Meldingstekst::Melding, Meldingsikon::Stopp);
+    if (!dom.melding.tittel.isEmpty())
+        visMelding(dom.melding);
+}
+
+bool Bøyingsøving::opnaRad(const std::vector<Control*>& boksar, const Raddom& dom)
+{
+    if (dom.utfall == Radutfall::AllereieKontrollert || dom.utfall == Radutfall::Uferdig) {
+        visDom(dom);
+        return false;
+    }
+    for (std::size_t k = 0; k < boksar.size(); ++k)
+        boksar[k]->text = dom.tekstar.at(qsizetype(k));
+    return true;
+}
+
+void Bøyingsøving::skårRad(const std::vector<Control*>& boksar, const Raddom& dom, bool rettUtanKursiv)
+{
+    for (std::size_t k = 0; k < boksar.size(); ++k) {
+        Control& boks = *boksar[k];
+        if (dom.rett.at(qsizetype(k))) {
+            if (rettUtanKursiv)
+                boks.italic = false;
+            boks.foreColor = Rettfarge;
+        } else {
+            feilmerk(boks);
+        }
+    }
+    poeng = std::int16_t(dom.poeng);
+    leggTilPoeng();
+    leggTilMogleg(std::int16_t(dom.mogleg));
+
+    Control& linje = (*form())[m_namn.resultatlinje];
+    if (dom.poeng == dom.mogleg) {
+        linje.backColor = Rettbakgrunn;
+    } else {
+        linje.text.clear();
+        linje.backColor = Ventebakgrunn;
+        visDom(dom);
+        for (std::size_t k = 0; k < boksar.size(); ++k) {
+            boksar[k]->foreColor = Rettfarge;
+            boksar[k]->text = dom.avslørt.at(qsizetype(k));
+        }
+        linje.backColor = Feilbakgrunn;
+    }
+    linje.text = resultattekst();
 }
 
 void Bøyingsøving::leggTilPoeng()
@@ -44,8 +86,8 @@ void Bøyingsøving::leggTilPoeng()
 void Bøyingsøving::leggTilMogleg(std::int16_t mogleg)
 {
     muligPoeng = mogleg;
-    m_muligsum = AkkumulerMulig(muligPoeng);
-    akkMuligPoeng = avgrens16(m_muligsum);
+    m_moglegsum = AkkumulerMulig(muligPoeng);
+    akkMuligPoeng = avgrens16(m_moglegsum);
 }
 
 QString Bøyingsøving::resultattekst() const
@@ -53,7 +95,7 @@ QString Bøyingsøving::resultattekst() const
     return QStringLiteral("Du fekk ") + QString::number(poeng) +
            (poeng == 1 ? QStringLiteral(" rett svar av ") : QStringLiteral(" rette svar av ")) +
            QString::number(muligPoeng) + QStringLiteral(" moglege og har i alt ") +
-           QString::number(m_poengsum) + QStringLiteral(" poeng av ") + QString::number(m_muligsum) +
+           QString::number(m_poengsum) + QStringLiteral(" poeng av ") + QString::number(m_moglegsum) +
            QStringLiteral(" moglege.");
 }
 

@@ -1,37 +1,20 @@
 #pragma once
 // The inflection drills: ten rows of answer boxes, each row checked by its own "OK", a row of
 // ten task buttons, "Ny oppgåve", a result line and the window's own points tally. The noun
-// drill builds on this frame; so will the verb drill, with its own controls and columns.
+// and the verb drills build on this frame, each with its own controls and columns.
 
 #include "common/oppgaveliste.h"
 #include "common/oppgaveskjema.h"
 #include "common/poengteljar.h"
+#include "exercises/inflection/boyingsdata.h"
+#include "exercises/inflection/radkontroll.h"
 #include "forms/window.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <memory>
-
-inline constexpr int Bøyingsrader = 10;
-
-// One task of a drill: its number and its ten rows in row order. Fixed content.
-template <class Rad>
-struct Bøyingsoppgåve {
-    int nummer = 0;
-    std::array<Rad, Bøyingsrader> rader{};
-};
-
-// The rows of the task a drill window loaded last: Kolonnar columns of ten texts, entry i of a
-// column belonging to screen row i + 1. Every entry is empty until a task button fills it.
-template <std::size_t Kolonnar>
-struct Oppgåvetabell {
-    std::array<std::array<QString, Bøyingsrader>, Kolonnar> kolonne;
-
-    const QString& operator()(std::size_t k, int rad) const { return kolonne[k][rad - 1]; }
-    QString& operator()(std::size_t k, int rad) { return kolonne[k][rad - 1]; }
-};
+#include <vector>
 
 class Bøyingsøving : public Oppgåveskjema {
 public:
@@ -68,15 +51,24 @@ protected:
 
     // A row has been scored when its first box shows the colour of a judged answer.
     static bool erKontrollert(const Control& førsteBoks);
-    // The refusal for a row already scored.
-    void visAlleireiKontrollert();
+    // Shows the verdict's message, when it has one.
+    void visDom(const Raddom& dom);
+    // The first steps of a check: a refused row shows its refusal and is left as it is (false);
+    // otherwise the boxes take their cleaned texts.
+    bool opnaRad(const std::vector<Control*>& boksar, const Raddom& dom);
+    // Marks and scores a judged row: right boxes take the right colour (and lose italic when
+    // rettUtanKursiv), wrong ones the marks of a wrong answer; the row goes into the tally before
+    // anything is shown. A row not all right shows its message over the waiting colour, then its
+    // boxes show the verdict's revealed texts in the right colour. The result line ends with the
+    // tally.
+    void skårRad(const std::vector<Control*>& boksar, const Raddom& dom, bool rettUtanKursiv);
 
     // Adds poeng to the points total and keeps the total in akkPoeng.
     void leggTilPoeng();
     // Sets muligPoeng and adds it to the possible-points total, kept in akkMuligPoeng.
     void leggTilMogleg(std::int16_t mogleg);
     std::int64_t poengsum() const { return m_poengsum; }
-    std::int64_t muligsum() const { return m_muligsum; }
+    std::int64_t moglegsum() const { return m_moglegsum; }
 
     // "Du fekk 3 rette svar av 4 moglege og har i alt 7 poeng av 12 moglege."
     QString resultattekst() const;
@@ -92,5 +84,5 @@ private:
     Rammenamn m_namn;
     Poengteljar m_teljar;
     std::int64_t m_poengsum = 0;  // the totals as the tally last returned them
-    std::int64_t m_muligsum = 0;
+    std::int64_t m_moglegsum = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed content of the noun drills: twenty tasks of ten nouns each.
 
-#include "boyingsoving.h"
+#include "boyingsdata.h"
 
 #include <QString>
 #include <array>

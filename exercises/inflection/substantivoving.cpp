@@ -1,8 +1,6 @@
 #include "substantivoving.h"
 
 #include "common/farger.h"
-#include "common/meldingar.h"
-#include "common/normalisering.h"
 
 namespace {
 constexpr Farge Grå = 0xC0C0C0;
@@ -83,7 +81,7 @@ void Substantivøving::build(Form& f)
     f[QStringLiteral("Text10")].backColor = Kvit;
 
     for (int k = 1; k <= 10; ++k) {
-        const Substantivoppgåve& oppgåve = m_oppgåver[k - 1];
+        const Substantivoppgåve& oppgåve = m_oppgåver.at(std::size_t(k - 1));
         const int left = k == 4 ? m_oppsett.cmd4Left : 1000 + 1000 * (k - 1);
         Control& knapp = f.button(QStringLiteral("cmd%1").arg(k), {left, 5750, 1000, Radhøgd},
                                   QStringLiteral("oppg.%1").arg(oppgåve.nummer));
@@ -103,7 +101,7 @@ void Substantivøving::build(Form& f)
     hovudKnapp(f, {9150, 7260, 1850, 500});
 
     // Row by row, each row's "OK" after its four boxes; then the ways back, the task buttons and
-    // "Ny oppgåve" at the places the window has always given them.
+    // "Ny oppgåve" at fixed places of their own.
     f.setTabOrder(tabulator);
     f[QString::fromUtf8(info().tilbake)].tabIndex = 50;
     f[QString::fromUtf8(info().hovud)].tabIndex = 51;
@@ -117,9 +115,9 @@ void Substantivøving::lastOppgåve(const Substantivoppgåve& oppgåve)
     Form& f = *form();
     f[QStringLiteral("Label5")].text = QStringLiteral("Oppg. %1").arg(oppgåve.nummer);
     for (int rad = 1; rad <= Bøyingsrader; ++rad)
-        f[QStringLiteral("lbl%1").arg(rad)].text = u8(oppgåve.rader[rad - 1].ord);
+        f[QStringLiteral("lbl%1").arg(rad)].text = u8(oppgåve.rader.at(std::size_t(rad - 1)).ord);
     for (int rad = 1; rad <= Bøyingsrader; ++rad) {
-        const Substantivrad& r = oppgåve.rader[rad - 1];
+        const Substantivrad& r = oppgåve.rader.at(std::size_t(rad - 1));
         m_tabell(Artikkel, rad) = u8(r.artikkel);
         m_tabell(BundenEintal, rad) = u8(r.bundenEintal);
         m_tabell(UbundenFleirtal, rad) = u8(r.ubundenFleirtal);
@@ -132,70 +130,27 @@ void Substantivøving::lastOppgåve(const Substantivoppgåve& oppgåve)
 void Substantivøving::Radkontroll(int rad)
 {
     Form& f = *form();
-    std::array<Control*, 4> boks;
-    for (int k = 0; k < 4; ++k)
-        boks[k] = &f[boksnamn(rad, k + 1)];
-
-    if (erKontrollert(*boks[Artikkel])) {
-        visAlleireiKontrollert();
-        return;
-    }
-    for (Control* b : boks)
-        if (b->text.isEmpty()) {
-            visMelding(QStringLiteral("Skal du ikkje gjere deg ferdig med dette substantivet først?"),
-                       Meldingstekst::Melding, Meldingsikon::Stopp);
-            return;
-        }
-    for (Control* b : boks)
-        b->text = normaliser(b->text, Normalisering::TrimOgSmå);
-
-    // An emptied box matches nothing, not even the empty table of a window with no task loaded.
-    auto rett = [&](std::size_t k) { return passarSvarvariant(boks[k]->text, {m_tabell(k, rad)}); };
-
-    poeng = 0;
-    if (!rett(Artikkel) && !rett(BundenEintal)) {
-        Kjønnssjanse();
-        return;
-    }
-
+    std::vector<Control*> boks;
+    QStringList tekstar, fasit;
     for (std::size_t k = 0; k < 4; ++k) {
-        if (rett(k)) {
-            boks[k]->italic = false;
-            boks[k]->foreColor = Rettfarge;
-            ++poeng;
-        } else {
-            feilmerk(*boks[k]);
-        }
+        boks.push_back(&f[boksnamn(rad, int(k) + 1)]);
+        tekstar << boks[k]->text;
+        fasit << m_tabell(k, rad);
     }
+    const Raddom dom = vurderSubstantivrad(tekstar, erKontrollert(*boks[Artikkel]), fasit,
+                                           m_tabell(Forklaring, rad));
+    if (!opnaRad(boks, dom))
+        return;
+    if (dom.utfall != Radutfall::Kjønnssjanse) {
+        skårRad(boks, dom, true);
+        return;
+    }
+    poeng = std::int16_t(dom.poeng);
     leggTilPoeng();
-    leggTilMogleg(4);
-
     Control& linje = f[rammenamn().resultatlinje];
-    if (poeng == 4) {
-        linje.backColor = Rettbakgrunn;
-    } else {
-        linje.text.clear();
-        linje.backColor = Ventebakgrunn;
-        visMelding(m_tabell(Forklaring, rad), Meldingstekst::KontrollerSvaretTittel, Meldingsikon::Åtvaring);
-        for (std::size_t k = 0; k < 4; ++k) {
-            boks[k]->foreColor = Rettfarge;
-            boks[k]->text = m_tabell(k, rad);
-        }
-        linje.backColor = Feilbakgrunn;
-    }
-    linje.text = resultattekst();
-}
-
-void Substantivøving::Kjønnssjanse()
-{
-    poeng = -2;
-    leggTilPoeng();
-    Control& linje = (*form())[rammenamn().resultatlinje];
     linje.backColor = Ventebakgrunn;
     linje.text.clear();
-    visMelding(QStringLiteral("Har du valt gale kjønn for substantivet? Du kan prøve igjen, \rmen du får ") +
-                   QString::number(poeng) + QStringLiteral(" poeng for kvar gong denne meldinga dukkar opp."),
-               Meldingstekst::KontrollerSvaretTittel, Meldingsikon::Åtvaring);
+    visDom(dom);
     linje.backColor = Feilbakgrunn;
     linje.text = QStringLiteral("Du har no ") + QString::number(poengsum()) + QStringLiteral(" poeng.");
 }

@@ -28,8 +28,6 @@ public:
 private:
     void lastOppgåve(const Substantivoppgåve& oppgåve);
     void Radkontroll(int rad);
-    // The second chance when the gender is wrong: a penalty, and the row stays open.
-    void Kjønnssjanse();
 
     const std::array<Substantivoppgåve, 10>& m_oppgåver;
     Oppsett m_oppsett;

@@ -32,15 +32,12 @@ private slots:
     {
         QTest::addColumn<QString>("vindauge");
         QTest::addColumn<QString>("kontroll");
-        QTest::addColumn<TwipRect>("rect");
-        QTest::addColumn<uint>("bak");
-        QTest::addColumn<uint>("tekst");
-        QTest::addColumn<double>("pt");
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<Design>("design");
         auto row = [](const char* w, const char* c, TwipRect r, Farge bak, Farge tekst, double pt,
                       const char* cap) {
             QTest::newRow(qPrintable(QString("%1/%2").arg(w, c)))
-                << QString(w) << QString(c) << r << uint(bak) << uint(tekst) << pt << QString::fromUtf8(cap);
+                << QString(w) << QString(c)
+                << Design{.rect = r, .back = bak, .fore = tekst, .pt = pt, .text = u8(cap), .border = false};
         };
         row("frmHovudmeny", "cmdA", {8000, 600, 2500, 600}, Knapp, Systemfarge::Knappetekst, 12, "Substantiv");
         row("frmHovudmeny", "cmdG", {8000, 4200, 2500, 600}, Knapp, Systemfarge::Knappetekst, 12, "Omskriving");
@@ -111,20 +108,10 @@ private slots:
     {
         QFETCH(QString, vindauge);
         QFETCH(QString, kontroll);
+        QFETCH(Design, design);
         Harness h(vindauge);
-        const Control& c = h[kontroll];
-        QFETCH(TwipRect, rect);
-        QFETCH(uint, bak);
-        QFETCH(uint, tekst);
-        QCOMPARE(c.rect, rect);
-        QCOMPARE(uint(c.backColor), bak);
-        QCOMPARE(uint(c.foreColor), tekst);
-        QFETCH(double, pt);
-        QFETCH(QString, caption);
-        QCOMPARE(c.fontPt, pt);
-        QVERIFY(c.bold);
-        QVERIFY(!c.italic && !c.underline && !c.border);
-        QCOMPARE(c.text, caption);
+        const QStringList a = deviations(h[kontroll], design);
+        QVERIFY2(a.isEmpty(), qPrintable(a.join(", ")));
     }
 
     void windows_data()

@@ -5,6 +5,7 @@
 #include "common/farger.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +106,7 @@ private slots:
     void typingReachesTheModel();
     void enterInATextBoxClicksNothing();
     void closedWidgetsReportNothing();
+    void lateCloseOfClosedWindow();
     void ticksAndOptionsReachTheModel();
     void modelCanUntickEveryOption();
     void pickReachesTheModel();
@@ -204,6 +206,24 @@ void TestControls::closedWidgetsReportNothing()
     for (QWidget* w : QApplication::topLevelWidgets())
         shown += w->isVisible();
     QCOMPARE(shown, 1);
+}
+
+// A close that reaches the window just closed, before its deletion, neither ends the program
+// nor closes the window that took its place.
+void TestControls::lateCloseOfClosedWindow()
+{
+    PrøveScreen s;
+    QPointer<QWidget> before = s.window();
+    QTest::mouseClick(s.widget("cmdIgjen"), Qt::LeftButton);
+    QVERIFY(before && before->isHidden());
+    QCloseEvent close;
+    QApplication::sendEvent(before, &close);
+    QVERIFY(s.nav.running());
+    QCOMPARE(s.nav.openCount(), 1);
+    QVERIFY(s.window() && s.window() != before && s.window()->isVisible());
+    Screen::flush();
+    QVERIFY(!before);
+    QVERIFY(s.nav.running());
 }
 
 void TestControls::ticksAndOptionsReachTheModel()

@@ -2,6 +2,8 @@
 // Small gap-fill records of the tests' own, one per section, layout and cleaning mode, and a run
 // of the program with them registered beside the real windows.
 
+#include "exercises/gapfill/innhald.h"
+#include "exercises/gapfill/kontroll.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "support/harness.h"
 
@@ -15,13 +17,11 @@ namespace fixtur {
 using Former = std::array<std::vector<const char*>, 10>;
 
 // Ten gaps, one to a line, each at the start of its line with one run of text after it.
-inline Luketekst grunnlag(const char* namn, Seksjon seksjon, Oppsett oppsett, Normalisering modus,
-                          const Former& sett1, const Former& sett2 = {})
+inline Luketekst grunnlag(const char* namn, Oppsett oppsett, Normalisering modus, const Former& sett1,
+                          const Former& sett2 = {})
 {
     Luketekst r;
     r.namn = namn;
-    r.caption = namn;
-    r.seksjon = seksjon;
     r.oppsett = oppsett;
     r.normalisering = modus;
     r.instruksjon = "Skriv dei rette formene i rutene.";
@@ -43,7 +43,7 @@ inline Luketekst grunnlag(const char* namn, Seksjon seksjon, Oppsett oppsett, No
 inline const Luketekst& små()
 {
     static const Luketekst r = grunnlag(
-        "frmProveA", Seksjon::A, Oppsett::Standard, Normalisering::TrimOgSmå,
+        "frmProveA", Oppsett::Standard, Normalisering::TrimOgSmå,
         {{{"åra"}, {"lærebøker"}, {"forskarane", "forskarar"}, {"verka"}, {"runer", "runene"},
           {"krefter"}, {"namna"}, {"salmar", "salmane"}, {"soger"}, {"kafé"}}});
     return r;
@@ -54,7 +54,7 @@ inline const Luketekst& små()
 inline const Luketekst& brei()
 {
     static const Luketekst r = [] {
-        Luketekst l = grunnlag("frmProveB", Seksjon::B, Oppsett::BreiListe, Normalisering::TrimOgSmå,
+        Luketekst l = grunnlag("frmProveB", Oppsett::BreiListe, Normalisering::TrimOgSmå,
                                {{{"kasta"}, {"dømde"}, {"las"}, {"talde"}, {"nådde"}, {"skreiv"},
                                  {"gjekk"}, {"bar"}, {"sette"}, {"drog"}}},
                                {{{"kasta"}, {"dømde"}, {"lesa", "leste"}, {"talde"}, {"nådde"},
@@ -70,14 +70,13 @@ inline const Luketekst& brei()
 inline const Luketekst& trim()
 {
     static const Luketekst r = [] {
-        Luketekst l = grunnlag("frmProveC", Seksjon::C, Oppsett::SmalFlate, Normalisering::BerreTrim,
+        Luketekst l = grunnlag("frmProveC", Oppsett::SmalFlate, Normalisering::BerreTrim,
                                {{{"De"}, {"Dykk"}, {"han"}, {"dei"}, {"si"}, {"oss"}, {"vår"},
                                  {"hennar"}, {"ho"}, {"Dykkar"}}},
                                {{{"De"}, {"Dykk"}, {"honom"}, {"dei"}, {"si"}, {"oss"}, {"vår"},
                                  {"henne"}, {"ho"}, {"Dykkar"}}});
         l.luker[1].width = 1635;
         l.label25Bakgrunn = 0xC0C0C0;
-        l.hovudNamn = "Command1";
         return l;
     }();
     return r;
@@ -89,7 +88,7 @@ inline const Luketekst& trim()
 inline const Luketekst& ingen()
 {
     static const Luketekst r = [] {
-        Luketekst l = grunnlag("frmProveD", Seksjon::D, Oppsett::Standard, Normalisering::Ingen,
+        Luketekst l = grunnlag("frmProveD", Oppsett::Standard, Normalisering::Ingen,
                                {{{"Bergen"}, {"kvifor"}, {"ikkje"}, {"noko"}, {"si"}, {"berre"},
                                  {"mykje"}, {"heim"}, {"kven", "kva"}, {"no"}}});
         l.okNamn = "cmdOK";
@@ -114,20 +113,25 @@ inline const std::vector<const Luketekst*>& alle()
     return v;
 }
 
+// The fixture windows as the registry would declare them; the real ones as it does.
 inline const Oppgåveinfo& info(const Luketekst& r)
 {
-    static std::vector<Oppgåveinfo> infos;
-    static bool fylt = false;
-    if (!fylt) {
-        fylt = true;
-        for (const Luketekst* l : alle())
-            infos.push_back({l->namn, l->caption, l->seksjon, Oppgåvetype::Luketekst, "cmdTilbake", l->hovudNamn});
-    }
+    static const std::vector<Oppgåveinfo> infos = {
+        {"frmProveA", "frmProveA", Seksjon::A, Oppgåvetype::Luketekst, "cmdTilbake", "cmdHovud"},
+        {"frmProveB", "frmProveB", Seksjon::B, Oppgåvetype::Luketekst, "cmdTilbake", "cmdHovud"},
+        {"frmProveC", "frmProveC", Seksjon::C, Oppgåvetype::Luketekst, "cmdTilbake", "Command1"},
+        {"frmProveD", "frmProveD", Seksjon::D, Oppgåvetype::Luketekst, "cmdTilbake", "cmdHovud"},
+    };
+    const QString namn = QString::fromUtf8(r.namn);
     for (const Oppgåveinfo& i : infos)
-        if (QString::fromUtf8(i.namn) == QString::fromUtf8(r.namn))
+        if (QString::fromUtf8(i.namn) == namn)
             return i;
-    qFatal("no fixture %s", r.namn);
+    if (const Oppgåveinfo* i = finnOppgåve(namn))
+        return *i;
+    qFatal("no window %s", r.namn);
 }
+inline Seksjon seksjon(const Luketekst& r) { return info(r).seksjon; }
+inline QString hovud(const Luketekst& r) { return QString::fromUtf8(info(r).hovud); }
 
 inline const Luketekst* finn(const QString& namn)
 {

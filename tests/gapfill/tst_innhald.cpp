@@ -1,15 +1,18 @@
 // The content of the gap-fill exercises: every record can be solved by its accepted forms and
 // by nothing less, and every record holds what its exercise is said to hold (names, layout,
 // cleaning, answer sets, gaps on their lines, the word list, the deviations of its window).
-#include "support/harness.h"
+#include "exercises/gapfill/innhald.h"
+#include "exercises/gapfill/kontroll.h"
 #include "exercises/gapfill/luketekstvindauge.h"
+#include "support/harness.h"
 
 #include <QtTest>
 #include <set>
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+// The section of a real window, as the registry declares it.
+Seksjon seksjon(const Luketekst& r) { return finnOppgåve(u8(r.namn))->seksjon; }
 
 const Luketekst& record(const QString& namn)
 {
@@ -27,13 +30,6 @@ bool av(const QString& namn, std::initializer_list<const char*> namna)
     return false;
 }
 
-QStringList former(const std::vector<const char*>& v)
-{
-    QStringList l;
-    for (const char* s : v)
-        l << u8(s);
-    return l;
-}
 
 // Sorting key with æ, ø, å after z, in that order.
 QString nordisk(QString s)
@@ -62,6 +58,12 @@ int linjetopp(int linje) { return 730 + 370 * (linje - 1); }
 bool kjendAvvik(const QString& namn, int luke)
 {
     return namn == "frmB31" || (namn == "frmA27" && luke == 3);
+}
+
+// Gaps that stand level with the text of their line, not above it.
+bool iLinja(const QString& namn, int luke)
+{
+    return (namn == "frmB37" && luke == 9) || (namn == "frmB41" && luke == 6);
 }
 
 void rader()
@@ -101,8 +103,7 @@ private slots:
         QFETCH(QString, vindauge);
         QFETCH(int, sett);
         QFETCH(bool, siste);
-        if (vindauge.isEmpty())
-            QSKIP("no gap-fill records yet");
+        QVERIFY2(!vindauge.isEmpty(), "no gap-fill records");
         const Luketekst& r = record(vindauge);
         Harness h;
         h.goTo(vindauge);
@@ -113,7 +114,7 @@ private slots:
         h.click(u8(r.okNamn));
         QCOMPARE(h.count(), 1);
         QCOMPARE(h.last().prompt, Rett);
-        const Luketekstfargar c = luketekstfargar(r.seksjon);
+        const Luketekstfargar c = luketekstfargar(seksjon(r));
         for (int i = 1; i <= 10; ++i) {
             const Control& l = h[lukenamn(i)];
             QVERIFY(l.backColor == c.løystBak && l.foreColor == c.løystTekst && !l.italic);
@@ -126,8 +127,7 @@ private slots:
     void oneWrongGap()
     {
         QFETCH(QString, vindauge);
-        if (vindauge.isEmpty())
-            QSKIP("no gap-fill records yet");
+        QVERIFY2(!vindauge.isEmpty(), "no gap-fill records");
         const Luketekst& r = record(vindauge);
         Harness h;
         h.goTo(vindauge);
@@ -136,7 +136,7 @@ private slots:
         int klikk = 0;
         for (int k = 1; k <= 10; ++k) {
             const Luke& luke = r.luker[std::size_t(k - 1)];
-            const QStringList rette = former(luke.sett1) + former(luke.sett2);
+            const QStringList rette = u8(luke.sett1) + u8(luke.sett2);
             QStringList gale;
             for (int j = 1; j <= 10 && gale.isEmpty(); ++j) {
                 const QString annan = normaliser(u8(r.luker[std::size_t((k + j - 1) % 10)].sett1.front()),
@@ -154,7 +154,7 @@ private slots:
                 QCOMPARE(h.count(), ++klikk);
                 QVERIFY2(h.last().prompt.startsWith("Du får halde fram."),
                          qPrintable(QStringLiteral("Text%1 = %2").arg(k).arg(galt)));
-                QCOMPARE(h[lukenamn(1)].backColor, luketekstfargar(r.seksjon).lukeBak);
+                QCOMPARE(h[lukenamn(1)].backColor, luketekstfargar(seksjon(r)).lukeBak);
             }
             h.type(lukenamn(k), u8(luke.sett1.front()));
         }
@@ -165,14 +165,11 @@ private slots:
     void registryEntry()
     {
         QFETCH(QString, vindauge);
-        if (vindauge.isEmpty())
-            QSKIP("no gap-fill records yet");
+        QVERIFY2(!vindauge.isEmpty(), "no gap-fill records");
         const Luketekst& r = record(vindauge);
-        const Oppgåveinfo* info = finnOppgåve(r.namn);
+        const Oppgåveinfo* info = finnOppgåve(vindauge);
         QVERIFY(info);
-        QCOMPARE(u8(r.caption), u8(info->caption));
-        QCOMPARE(r.seksjon, info->seksjon);
-        QCOMPARE(u8(r.hovudNamn), u8(info->hovud));
+        QCOMPARE(info->type, Oppgåvetype::Luketekst);
         QCOMPARE(u8(info->tilbake), QStringLiteral("cmdTilbake"));
         int like = 0;
         for (const Luketekst& a : alleLuketekstar())
@@ -199,17 +196,17 @@ private slots:
         QCOMPARE(r.label25Bakgrunn.has_value(), av(vindauge, {"frmB31", "frmD15", "frmD16", "frmD17"}));
         if (r.label25Bakgrunn)
             QCOMPARE(*r.label25Bakgrunn, Farge(0xC0C0C0));
-        if (vindauge == "frmA22" || r.seksjon == Seksjon::D)
+        if (vindauge == "frmA22" || seksjon(r) == Seksjon::D)
             QCOMPARE(r.tekstbitHøgd, 405);
-        else if (r.seksjon == Seksjon::B)
+        else if (seksjon(r) == Seksjon::B)
             QVERIFY(r.tekstbitHøgd == 375 || r.tekstbitHøgd == 370);
         else
             QCOMPARE(r.tekstbitHøgd, 375);
 
         // The panel and the buttons where the window deviates.
-        const Luketekstoppsett o = luketekstoppsett(r);
+        const Luketekstoppsett o = luketekstoppsett(r, seksjon(r));
         TwipRect flate{1000, 600, r.oppsett == Oppsett::SmalFlate ? 6600 : 7000, 5400};
-        if (r.seksjon == Seksjon::B || r.oppsett == Oppsett::BreiListe ||
+        if (seksjon(r) == Seksjon::B || r.oppsett == Oppsett::BreiListe ||
             av(vindauge, {"frmA27", "frmA29", "frmD15", "frmD17"}))
             flate.width = 7005;
         if (vindauge == "frmA27")
@@ -222,7 +219,7 @@ private slots:
         else if (r.oppsett == Oppsett::Standard)
             QCOMPARE(o.knappar[0], (TwipRect{8100, 6300, 1900, 400}));
 
-        if (r.seksjon == Seksjon::A)
+        if (seksjon(r) == Seksjon::A)
             QCOMPARE(u8(r.instruksjon),
                      vindauge == "frmA22"
                          ? QStringLiteral(
@@ -247,21 +244,22 @@ private slots:
     void gaps()
     {
         QFETCH(QString, vindauge);
-        if (vindauge.isEmpty())
-            QSKIP("no gap-fill records yet");
+        QVERIFY2(!vindauge.isEmpty(), "no gap-fill records");
         const Luketekst& r = record(vindauge);
-        const TwipRect flate = luketekstoppsett(r).tekstflate;
+        const TwipRect flate = luketekstoppsett(r, seksjon(r)).tekstflate;
         const bool toSett = harAndreSett(r);
         for (int i = 1; i <= 10; ++i) {
             const Luke& l = r.luker[std::size_t(i - 1)];
             const QString kva = QStringLiteral("Text%1").arg(i);
             QVERIFY2(l.linje >= 1 && l.linje <= 14, qPrintable(kva));
-            if (kjendAvvik(vindauge, i))
+            if (iLinja(vindauge, i))
+                QVERIFY2(l.top == linjetopp(l.linje), qPrintable(kva));
+            else if (kjendAvvik(vindauge, i))
                 QVERIFY2(std::abs(l.top - gaptopp(l.linje)) <= 40, qPrintable(kva));
             else
                 QVERIFY2(l.top == gaptopp(l.linje), qPrintable(kva));
             const int breidd = vindauge == "frmA34" ? 2000
-                               : i == 2 && (r.seksjon == Seksjon::B ||
+                               : i == 2 && (seksjon(r) == Seksjon::B ||
                                             av(vindauge, {"frmCpers1", "frmCpers2", "frmCpers3"}))
                                    ? 1635
                                    : 1600;
@@ -281,7 +279,7 @@ private slots:
                     continue;
                 }
                 QVERIFY2(sett->size() >= 1 && sett->size() <= 4, qPrintable(kva));
-                const QStringList f = former(*sett);
+                const QStringList f = u8(*sett);
                 QCOMPARE(QSet<QString>(f.begin(), f.end()).size(), f.size());
                 for (const QString& form : f) {
                     QVERIFY2(!form.isEmpty(), qPrintable(kva));
@@ -304,11 +302,10 @@ private slots:
     void wordList()
     {
         QFETCH(QString, vindauge);
-        if (vindauge.isEmpty())
-            QSKIP("no gap-fill records yet");
+        QVERIFY2(!vindauge.isEmpty(), "no gap-fill records");
         const Luketekst& r = record(vindauge);
         const int n = int(r.ordliste.size());
-        switch (r.seksjon) {
+        switch (seksjon(r)) {
         case Seksjon::A:
         case Seksjon::B: QCOMPARE(n, 10); break;
         case Seksjon::D: QCOMPARE(n, 18); break;
@@ -319,10 +316,10 @@ private slots:
             ord << u8(o.tekst);
             QVERIFY(!ord.last().isEmpty());
         }
-        if (r.seksjon != Seksjon::C)
+        if (seksjon(r) != Seksjon::C)
             for (int i = 1; i < n; ++i)
                 QVERIFY2(nordisk(ord[i - 1]) < nordisk(ord[i]), qPrintable(ord[i]));
-        if (r.seksjon == Seksjon::A || r.seksjon == Seksjon::B)
+        if (seksjon(r) == Seksjon::A || seksjon(r) == Seksjon::B)
             for (const QString& o : ord)
                 QCOMPARE(o, o.toLower());
     }
@@ -332,10 +329,9 @@ private slots:
     void runningText()
     {
         QFETCH(QString, vindauge);
-        if (vindauge.isEmpty())
-            QSKIP("no gap-fill records yet");
+        QVERIFY2(!vindauge.isEmpty(), "no gap-fill records");
         const Luketekst& r = record(vindauge);
-        const TwipRect flate = luketekstoppsett(r).tekstflate;
+        const TwipRect flate = luketekstoppsett(r, seksjon(r)).tekstflate;
         QVERIFY(!r.tekst.empty());
         for (std::size_t i = 0; i < r.tekst.size(); ++i) {
             const Tekstbit& b = r.tekst[i];

@@ -4,7 +4,9 @@
 #include "app/register.h"
 #include "desktop/frontend.h"
 #include "desktop/look.h"
+#include "exercises/gapfill/innhald.h"
 #include "exercises/gapfill/luketekstvindauge.h"
+#include "support/testing.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -16,7 +18,8 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+// The section of a real window, as the registry declares it.
+Seksjon seksjon(const Luketekst& r) { return finnOppgåve(u8(r.namn))->seksjon; }
 
 QFont pinned(bool italic = false)
 {
@@ -39,6 +42,10 @@ const std::map<QString, Tal> Venta = {
     {"frmA25", {11, 15}}, {"frmA26", {14, 18}}, {"frmA27", {14, 22}}, {"frmA28", {12, 18}},
     {"frmA29", {14, 19}}, {"frmA30", {14, 18}}, {"frmA31", {14, 21}}, {"frmA32", {12, 21}},
     {"frmA33", {14, 19}}, {"frmA34", {14, 18}},
+    {"frmB31", {14, 19}}, {"frmB32", {14, 21}}, {"frmB33", {12, 18}}, {"frmB34", {13, 20}},
+    {"frmB35", {14, 19}}, {"frmB36", {14, 20}}, {"frmB37", {14, 20}}, {"frmB38", {13, 21}},
+    {"frmB39", {14, 23}}, {"frmB40", {13, 21}}, {"frmB41", {14, 20}}, {"frmB42", {14, 21}},
+    {"frmB43", {14, 19}}, {"frmB44", {14, 22}}, {"frmB46", {14, 22}}, {"frmB47", {14, 21}},
 };
 
 }  // namespace
@@ -68,11 +75,10 @@ private slots:
     void layout()
     {
         QFETCH(QString, vindauge);
-        if (vindauge.isEmpty())
-            QSKIP("no gap-fill records yet");
+        QVERIFY2(!vindauge.isEmpty(), "no gap-fill records");
         const Luketekst& r = *finnLuketekst(vindauge);
         const QFontMetricsF fm(pinned());
-        const TwipRect flate = luketekstoppsett(r).tekstflate;
+        const TwipRect flate = luketekstoppsett(r, seksjon(r)).tekstflate;
         QStringList feil;
 
         for (std::size_t i = 0; i < r.tekst.size(); ++i) {
@@ -142,8 +148,7 @@ private slots:
     void runsShowWhole()
     {
         QFETCH(QString, vindauge);
-        if (vindauge.isEmpty())
-            QSKIP("no gap-fill records yet");
+        QVERIFY2(!vindauge.isEmpty(), "no gap-fill records");
         Navigator nav;
         registrerVindauge(nav);
         Frontend frontend(nav);
@@ -170,11 +175,9 @@ private slots:
     void counts()
     {
         QFETCH(QString, vindauge);
-        if (vindauge.isEmpty())
-            QSKIP("no gap-fill records yet");
+        QVERIFY2(!vindauge.isEmpty(), "no gap-fill records");
         const auto venta = Venta.find(vindauge);
-        if (venta == Venta.end())
-            QSKIP("no counts for this window in the table");
+        QVERIFY2(venta != Venta.end(), "no counts for this window in the table");
         const Luketekst& r = *finnLuketekst(vindauge);
         std::set<int> linjer;
         for (const Tekstbit& b : r.tekst)

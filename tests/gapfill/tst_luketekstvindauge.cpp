@@ -4,8 +4,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(TwipRect)
-Q_DECLARE_METATYPE(Alignment)
 
 namespace {
 constexpr Farge Knappeflate = Systemfarge::Knappeflate;
@@ -19,19 +17,13 @@ private slots:
     {
         QTest::addColumn<QString>("vindauge");
         QTest::addColumn<QString>("kontroll");
-        QTest::addColumn<TwipRect>("rect");
-        QTest::addColumn<uint>("bak");
-        QTest::addColumn<uint>("tekst");
-        QTest::addColumn<double>("pt");
-        QTest::addColumn<bool>("kursiv");
-        QTest::addColumn<bool>("ramme");
-        QTest::addColumn<Alignment>("justering");
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<Design>("design");
         auto row = [](const char* w, const char* c, TwipRect r, Farge bak, Farge tekst, double pt,
                       bool kursiv, bool ramme, Alignment j, const char* cap) {
-            QTest::newRow(qPrintable(QString::fromUtf8(w) + "/" + QString::fromUtf8(c)))
-                << QString::fromUtf8(w) << QString::fromUtf8(c) << r << uint(bak) << uint(tekst) << pt
-                << kursiv << ramme << j << QString::fromUtf8(cap);
+            QTest::newRow(qPrintable(u8(w) + "/" + u8(c)))
+                << u8(w) << u8(c)
+                << Design{.rect = r, .back = bak, .fore = tekst, .pt = pt, .italic = kursiv, .text = u8(cap),
+                          .border = ramme, .alignment = j};
         };
         const auto V = Alignment::Left, M = Alignment::Center;
         const char* instr = "Skriv dei rette formene i rutene.";
@@ -118,31 +110,14 @@ private slots:
     {
         QFETCH(QString, vindauge);
         QFETCH(QString, kontroll);
-        QFETCH(TwipRect, rect);
-        QFETCH(uint, bak);
-        QFETCH(uint, tekst);
-        QFETCH(double, pt);
-        QFETCH(bool, kursiv);
-        QFETCH(bool, ramme);
-        QFETCH(Alignment, justering);
-        QFETCH(QString, caption);
-        if (!fixtur::finn(vindauge))
-            QSKIP("no record for this window yet");
+        QFETCH(Design, design);
+        QVERIFY2(fixtur::finn(vindauge), qPrintable("no record for " + vindauge));
         fixtur::Køyring h;
         h.goTo(vindauge);
         const Control* c = h.form().find(kontroll);
         QVERIFY(c);
-        QCOMPARE(c->rect, rect);
-        QCOMPARE(uint(c->backColor), bak);
-        QCOMPARE(uint(c->foreColor), tekst);
-        QCOMPARE(c->fontPt, pt);
-        QVERIFY(c->bold);
-        QCOMPARE(c->italic, kursiv);
-        QVERIFY(!c->underline);
-        QCOMPARE(c->border, ramme);
-        QCOMPARE(c->alignment, justering);
-        QCOMPARE(c->text, caption);
-        QVERIFY(c->visible && c->enabled);
+        const QStringList a = deviations(*c, design);
+        QVERIFY2(a.isEmpty(), qPrintable(a.join(", ")));
     }
 
     // Every window of a record: caption, colour, size, the controls and nothing else, each
@@ -162,8 +137,8 @@ private slots:
         fixtur::Køyring h;
         h.goTo(vindauge);
         const Form& f = h.form();
-        QCOMPARE(f.caption, QString::fromUtf8(r.caption));
-        QCOMPARE(f.backColor, seksjonsfarge(r.seksjon));
+        QCOMPARE(f.caption, u8(fixtur::info(r).caption));
+        QCOMPARE(f.backColor, seksjonsfarge(fixtur::seksjon(r)));
         QCOMPARE(f.clientWidth, 11880);
         QCOMPARE(f.clientHeight, 8595);
         QVERIFY(!f.position);
@@ -175,7 +150,7 @@ private slots:
             venta << QStringLiteral("lblOrd%1").arg(i + 1);
         for (int i = 1; i <= 10; ++i)
             venta << lukenamn(i);
-        venta << "Label25" << QString::fromUtf8(r.okNamn) << "cmdTilbake" << QString::fromUtf8(r.hovudNamn);
+        venta << "Label25" << QString::fromUtf8(r.okNamn) << "cmdTilbake" << fixtur::hovud(r);
         QStringList fekk;
         for (const auto& c : f.controls())
             fekk << c->name;
@@ -184,7 +159,7 @@ private slots:
         for (std::size_t i = 0; i < r.tekst.size(); ++i) {
             const Control& c = f[QStringLiteral("lblTekst%1").arg(i + 1)];
             QCOMPARE(c.text, QString::fromUtf8(r.tekst[i].tekst));
-            QCOMPARE(c.rect, tekstbitRect(r, r.tekst[i]));
+            QCOMPARE(c.rect, tekstbitRect(r, r.tekst.at(i)));
             QVERIFY(!c.border && !c.italic && c.bold && c.fontPt == 9.75);
             QVERIFY(!c.onClick);
         }
@@ -208,7 +183,7 @@ private slots:
         QStringList venta, fekk;
         for (int i = 1; i <= 10; ++i)
             venta << lukenamn(i);
-        venta << QString::fromUtf8(r.okNamn) << "cmdTilbake" << QString::fromUtf8(r.hovudNamn);
+        venta << QString::fromUtf8(r.okNamn) << "cmdTilbake" << fixtur::hovud(r);
         for (const Control* c : h.form().focusChain())
             fekk << c->name;
         QCOMPARE(fekk, venta);
@@ -233,9 +208,9 @@ private slots:
         }
         QCOMPARE(h.count(), 0);
         h.click(QStringLiteral("cmdTilbake"));
-        QCOMPARE(h.open(), seksjonsmeny(r.seksjon));
+        QCOMPARE(h.open(), seksjonsmeny(fixtur::seksjon(r)));
         h.goTo(vindauge);
-        h.click(QString::fromUtf8(r.hovudNamn));
+        h.click(fixtur::hovud(r));
         QCOMPARE(h.open(), Hovudmeny);
         QCOMPARE(h.count(), 0);
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace drill {
 
@@ -62,6 +63,39 @@ inline QString merke(Form& f, int rad)
     for (int k = 1; k <= 4; ++k)
         s += merke(f[boks(rad, k)]);
     return s;
+}
+
+// What a drill window shows while a message is open: the result line's colour, whether its
+// caption is empty, the marks of a row, and the totals already counted ("80ffff:rrf:2/3").
+inline QString underMelding(const Control& linje, const QString& merke, int akkPoeng, int akkMuligPoeng)
+{
+    return QStringLiteral("%1%2:%3:%4/%5")
+        .arg(linje.backColor, 0, 16)
+        .arg(linje.text.isEmpty() ? "" : "+")
+        .arg(merke)
+        .arg(akkPoeng)
+        .arg(akkMuligPoeng);
+}
+
+// Runs the steps of a drill test: a window's name opens it through its menu, "oppg N" loads
+// task N, "R=a|b|..." types row R, "ok R" checks row R, "ny" clicks "Ny oppgåve".
+template <class Opne, class Oppgåve, class Skriv>
+void køyr(Harness& h, const QStringList& steg, Opne opne, Oppgåve oppgåve, Skriv skriv)
+{
+    for (const QString& s : steg) {
+        if (s.startsWith("frm"))
+            opne(h, s);
+        else if (s.startsWith("oppg "))
+            oppgåve(h, s.mid(5).toInt());
+        else if (s.startsWith("ok "))
+            h.click(ok(s.mid(3).toInt()));
+        else if (s == "ny")
+            h.click("Command1");
+        else if (s.contains(u'='))
+            skriv(h, s.section(u'=', 0, 0).toInt(), s.section(u'=', 1).split(u'|'));
+        else
+            QFAIL(qPrintable("unknown step " + s));
+    }
 }
 
 inline Substantivøving& vindauge(Harness& h, const QString& namn)

@@ -34,40 +34,14 @@ QString tekst(const Melding& m)
     return m.tittel + u'|' + QString::number(int(m.ikon)) + u'|' + m.prompt;
 }
 
-// What the window shows while a message is open: the result line's colour, whether its caption
-// is empty, the marks of the row, and the totals already counted.
 QString under(Harness& h, int rad)
 {
-    Form& f = h.form();
-    const Control& linje = f["Label6"];
-    const Substantivøving& w = vindauge(h, f.name());
-    return QStringLiteral("%1%2:%3:%4/%5")
-        .arg(linje.backColor, 0, 16)
-        .arg(linje.text.isEmpty() ? "" : "+")
-        .arg(merke(f, rad))
-        .arg(w.akkPoeng)
-        .arg(w.akkMuligPoeng);
+    const Substantivøving& w = vindauge(h, h.open());
+    return underMelding(h["Label6"], merke(h.form(), rad), w.akkPoeng, w.akkMuligPoeng);
 }
 
-// Steps: "frmAA"/"frmAB" opens the window through the menu, "oppg N" clicks a task button,
-// "R=a|b|c|d" types row R, "ok R" checks row R, "ny" clicks "Ny oppgåve".
-void køyr(Harness& h, const QStringList& steg)
-{
-    for (const QString& s : steg) {
-        if (s.startsWith("frm"))
-            opne(h, s);
-        else if (s.startsWith("oppg "))
-            oppgåve(h, s.mid(5).toInt());
-        else if (s.startsWith("ok "))
-            h.click(ok(s.mid(3).toInt()));
-        else if (s == "ny")
-            h.click("Command1");
-        else if (s.contains(u'='))
-            skriv(h, s.section(u'=', 0, 0).toInt(), s.section(u'=', 1).split(u'|'));
-        else
-            QFAIL(qPrintable("unknown step " + s));
-    }
-}
+// "frmAA"/"frmAB" opens the window, "R=a|b|c|d" types row R; the other steps as drill::køyr.
+void køyr(Harness& h, const QStringList& steg) { drill::køyr(h, steg, opne, oppgåve, skriv); }
 }  // namespace
 
 class TestRadkontroll : public QObject {

@@ -9,7 +9,6 @@
 using namespace drill;
 
 namespace {
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 const std::array<Substantivoppgåve, 10>& oppgåver(const QString& vindauge)
 {

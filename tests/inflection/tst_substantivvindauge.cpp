@@ -20,24 +20,6 @@ const QString Instruksjon = QStringLiteral(
     "med deg poenga frå alle opp- gåvene, også om du går tilbake for å sjå på mønsteret for "
     "substantivbøying.");
 
-// Everything a window shows, control by control, for "nothing else changed" comparisons.
-QStringList bilete(Form& f)
-{
-    QStringList l;
-    for (auto& c : f.controls())
-        l << QStringLiteral("%1 '%2' %3/%4 %5%6 %7,%8,%9x%10")
-                 .arg(c->name, c->text)
-                 .arg(c->foreColor, 0, 16)
-                 .arg(c->backColor, 0, 16)
-                 .arg(c->italic ? "i" : "")
-                 .arg(c->underline ? "u" : "")
-                 .arg(c->rect.left)
-                 .arg(c->rect.top)
-                 .arg(c->rect.width)
-                 .arg(c->rect.height);
-    return l;
-}
-
 QList<int> felt(Harness& h)
 {
     const Substantivøving& w = vindauge(h, h.open());
@@ -90,17 +72,17 @@ private slots:
     {
         QTest::addColumn<QString>("vindauge");
         QTest::addColumn<QString>("kontroll");
-        QTest::addColumn<TwipRect>("rect");
-        QTest::addColumn<uint>("bak");
-        QTest::addColumn<uint>("tekst");
-        QTest::addColumn<double>("pt");
-        QTest::addColumn<bool>("kursiv");
-        QTest::addColumn<bool>("ramme");
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<Design>("design");
         auto rad = [](const char* w, const char* c, TwipRect r, Farge bak, Farge tekst, double pt, bool kursiv,
                       bool ramme, const QString& cap) {
-            QTest::newRow(qPrintable(QString("%1/%2").arg(w, c)))
-                << QString(w) << QString(c) << r << uint(bak) << uint(tekst) << pt << kursiv << ramme << cap;
+            const QString namn(c);
+            const bool sentrert = namn == "Label5" || namn.startsWith("cmd") || namn.startsWith("Command") ||
+                                  namn == "CMDhOVUD";
+            Design d{.rect = r, .back = bak, .fore = tekst, .pt = pt, .italic = kursiv, .text = cap,
+                     .alignment = sentrert ? Alignment::Center : Alignment::Left};
+            if (namn.startsWith("Label") || namn.startsWith("lbl"))
+                d.border = ramme;
+            QTest::newRow(qPrintable(QString("%1/%2").arg(w, c))) << QString(w) << namn << d;
         };
         const Farge Knapp = Systemfarge::Knappetekst, Boks = Systemfarge::Vindauge;
         for (const char* w : {"frmAA", "frmAB"}) {
@@ -138,29 +120,11 @@ private slots:
     {
         QFETCH(QString, vindauge);
         QFETCH(QString, kontroll);
-        QFETCH(TwipRect, rect);
-        QFETCH(uint, bak);
-        QFETCH(uint, tekst);
-        QFETCH(double, pt);
-        QFETCH(bool, kursiv);
-        QFETCH(bool, ramme);
-        QFETCH(QString, caption);
+        QFETCH(Design, design);
         Harness h;
         opne(h, vindauge);
-        const Control& c = h[kontroll];
-        QCOMPARE(c.rect, rect);
-        QCOMPARE(uint(c.backColor), bak);
-        QCOMPARE(uint(c.foreColor), tekst);
-        QCOMPARE(c.fontPt, pt);
-        QVERIFY(c.bold);
-        QCOMPARE(c.italic, kursiv);
-        QVERIFY(!c.underline);
-        if (c.kind == ControlKind::Label)
-            QCOMPARE(c.border, ramme);
-        QCOMPARE(c.text, caption);
-        QCOMPARE(c.alignment, kontroll == "Label5" ? Alignment::Center
-                              : c.kind == ControlKind::Button ? Alignment::Center
-                                                              : Alignment::Left);
+        const QStringList a = deviations(h[kontroll], design);
+        QVERIFY2(a.isEmpty(), qPrintable(a.join(", ")));
     }
 
     // The ten rows lie on one grid; the exceptions are in the table above.
@@ -268,7 +232,7 @@ private slots:
         h.click(ok(2));
         skriv(h, 3, {" A ", "", "B", ""});
         h.form().focusRequest.clear();
-        const QStringList før = bilete(h.form());
+        const QStringList før = snapshot(h.form());
         const QList<int> feltFør = felt(h);
 
         h.click(QStringLiteral("cmd%1").arg(knapp));
@@ -279,7 +243,7 @@ private slots:
         QCOMPARE(h.form().focusRequest, QString("Text1"));
         QCOMPARE(felt(h), feltFør);
 
-        QStringList etter = bilete(h.form()), utan = før;
+        QStringList etter = snapshot(h.form()), utan = før;
         auto ikkjeOppgåvetekst = [](const QString& s) { return !s.startsWith("Label5 ") && !s.startsWith("lbl"); };
         QStringList a, b;
         for (const QString& s : etter)
@@ -290,7 +254,7 @@ private slots:
 
         // Twice is the same as once.
         h.click(QStringLiteral("cmd%1").arg(knapp));
-        QCOMPARE(bilete(h.form()), etter);
+        QCOMPARE(snapshot(h.form()), etter);
         QCOMPARE(felt(h), feltFør);
         QCOMPARE(h.count(), 2);  // the explanation of row 1 and the second chance of row 2, nothing more
     }
@@ -336,7 +300,7 @@ private slots:
         opne(h, "frmAA");
         opne(fersk, "frmAA");
         h.click("Command1");
-        QStringList a = bilete(h.form()), b = bilete(fersk.form());
+        QStringList a = snapshot(h.form()), b = snapshot(fersk.form());
         QCOMPARE(a.size(), b.size());
         for (int i = 0; i < a.size(); ++i) {
             const QString namn = a[i].section(u' ', 0, 0);
@@ -363,7 +327,7 @@ private slots:
             skriv(h, 2, {"eit", "x", "x", "x"});
             h.click(ok(2));
             opne(h, w);
-            QCOMPARE(bilete(h.form()), bilete(fersk.form()));
+            QCOMPARE(snapshot(h.form()), snapshot(fersk.form()));
             QCOMPARE(h.form().initialFocus()->name, QString("Text1"));
         }
     }

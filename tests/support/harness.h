@@ -4,6 +4,7 @@
 
 #include "app/register.h"
 #include "forms/navigator.h"
+#include "support/testing.h"
 
 #include <QList>
 #include <QString>
@@ -15,12 +16,17 @@ struct Harness {
     QList<Melding> meldingar;
     // Runs while each message is "open", for rules about what the window shows meanwhile.
     std::function<void(const Melding&, Form*)> underMelding;
+    // The controls named in snapshotNames, as snapshot() shows them, while each message was open.
+    QStringList snapshotNames;
+    QList<QStringList> snapshots;
 
     explicit Harness(const QString& first = QStringLiteral("frmHovudmeny"))
     {
         registrerVindauge(nav);
         nav.setMeldingsport([this](const Melding& m) {
             meldingar << m;
+            if (!snapshotNames.isEmpty())
+                snapshots << snapshot(*nav.current(), snapshotNames);
             if (underMelding)
                 underMelding(m, nav.current());
         });
