@@ -63,7 +63,7 @@ std::vector<Tovalsoppgåve> tovalsOg1Og2()
                     {.tekst = "Ein kveld nyleg byrja eg          sjå nyheitene", .luke = 3550, .nøkkel = "å"},
                     {.tekst = "       sporten på fjernsynet", .luke = 1300, .nøkkel = "og"},
                     {.tekst = "       samtidig spele litt gitar", .luke = 1300, .nøkkel = "og"},
-                    {.tekst = "       løyse kryssordet i avisa.", .luke = 1300, .nøkkel = "og"},
+                    {.tekst = "        løyse kryssordet i avisa.", .luke = 1300, .nøkkel = "og"},
                     {.tekst = "Eg greier          gjere mange ting samtidig,", .luke = 2230, .nøkkel = "å"},
                     {.tekst = "sidan eg lenge har prøvd          nytte", .luke = 3635, .nøkkel = "å"},
                     {.tekst = "kveldane godt          slappe av,", .luke = 2680, .nøkkel = "og"},
