@@ -13,6 +13,10 @@ inline constexpr const char* InstruksjonDaNår =
 inline constexpr const char* InstruksjonKomma =
     "Her skal du avgjere om det skal vere komma eller ikkje der det er spørjeteikn. Prøv deg fram heilt til du har oppnådd 30 poeng, for da har du greidd alle saman! Ver merksam på at du ikke får vite kor mange rette svar du har før du har gjort deg heilt ferdig! Du må altså fjerne alle spørjeteikna ved å klikke 'ja' eller 'nei'.";
 
+// The sentence labels that most of the exercises draw a few twips off the grid, followed by the
+// window's own deviations; a later entry for the same control decides what it changes.
+std::vector<Avvik> medLinjeavvik(std::vector<Avvik> eigne);
+
 std::vector<Tovalsoppgåve> tovalsOg1Og2();
 std::vector<Tovalsoppgåve> tovalsOg3Og4();
 std::vector<Tovalsoppgåve> tovalsDa();

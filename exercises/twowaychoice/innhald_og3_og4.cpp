@@ -92,21 +92,9 @@ std::vector<Tovalsoppgåve> tovalsOg3Og4()
                     {.tekst = "        snakke før eg tenkjer. Eg håpar", .luke = 6800, .nøkkel = "å"},
                     {.tekst = "        klare det betre til neste jul.", .luke = 6800, .nøkkel = "å"},
                 }},
-            .avvik =
-                {
-                    {.namn = "Label1", .width = 4395, .height = 255},
-                    {.namn = "Label3", .width = 4395, .height = 255},
-                    {.namn = "Label20", .width = 4395, .height = 255},
-                    {.namn = "Label28", .width = 4395, .height = 255},
-                    {.namn = "Label2", .left = 1305, .width = 4395, .height = 255},
-                    {.namn = "Label6", .top = 2355, .width = 4395, .height = 255},
-                    {.namn = "Label12", .width = 4400, .height = 255},
-                    {.namn = "Label13", .width = 4400, .height = 255},
-                    {.namn = "Label15", .top = 5505, .width = 4400, .height = 255},
-                    {.namn = "Label24", .top = 3405, .width = 4395, .height = 255},
-                    {.namn = "Label26", .left = 6795, .width = 4395, .height = 255},
-                    {.namn = "lbl24", .top = 3405, .width = 405, .height = 255},
-                },
+            .avvik = medLinjeavvik({
+                {.namn = "lbl24", .top = 3405, .width = 405, .height = 255},
+            }),
         },
     };
 }

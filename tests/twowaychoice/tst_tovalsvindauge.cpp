@@ -105,6 +105,8 @@ private slots:
         QCOMPARE(h["Label32"].text + h["Label33"].text + h["Label34"].text + h["Label35"].text, u8("OGÅOGÅ"));
         QCOMPARE(h["Label33"].rect, (TwipRect{1040, 300, 170, 250}));
         QCOMPARE(h["Label31"].text, u8(InstruksjonOgÅ));
+        h.goTo("frmCog4");
+        QCOMPARE(h["Label6"].rect, (TwipRect{1300, 2355, 4395, 255}));
         h.goTo("frmCda");
         QCOMPARE(h["Check2"].rect, (TwipRect{600, 6000, 600, 400}));
         QCOMPARE(h["Check1"].text + h["Check2"].text, u8("dåda"));
@@ -122,6 +124,8 @@ private slots:
         QCOMPARE(h["Check24"].backColor, Farge(0x80FFFF));
         h.goTo("frmCKomma5");
         QCOMPARE(h["Label6"].foreColor, Farge(0x00092E));
+        QCOMPARE(h["Label6"].rect, (TwipRect{1300, 2350, 4395, 255}));
+        QCOMPARE(h["Label26"].rect, (TwipRect{6795, 4100, 4395, 255}));
         QCOMPARE(h["Check58"].rect.width, 255);
         h.goTo("frmCKomma6");
         QCOMPARE(h["Check31"].backColor, Farge(0xC0FFFF));
