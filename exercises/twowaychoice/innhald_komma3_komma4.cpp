@@ -83,7 +83,7 @@ std::vector<Tovalsoppgåve> tovalsKomma3Komma4()
                     {.tekst = "men artiklane var for lange og tørre", .luke = 10130, .nøkkel = ","},
                     {.tekst = "da. Eg likte best bladet", .luke = 8900, .nøkkel = ""},
                     {.tekst = "eg las ", .luke = 7430, .nøkkel = ""},
-                    {.tekst = "når toget stod stille ved Lillehammer stasjon", .luke = 10970, .nøkkel = ","},
+                    {.tekst = "når toget stod stille på stasjonane undervegs", .luke = 10970, .nøkkel = ","},
                     {.tekst = "men det einaste ", .luke = 8340, .nøkkel = ""},
                     {.tekst = "som eg verkeleg likte godt", .luke = 9280, .nøkkel = ","},
                     {.tekst = "var eit stort kryssord    tykkjer eg!", .luke = 8730, .nøkkel = ","},

@@ -26,7 +26,7 @@ std::vector<Tovalsoppgåve> tovalsKomma5Komma6()
                     {.tekst = "eg. De må vite", .luke = 2670, .nøkkel = ""},
                     {.tekst = "at eg har bestilt billettar til bussen", .luke = 4530, .nøkkel = ","},
                     {.tekst = "funne fram kart", .luke = 2770, .nøkkel = ","},
-                    {.tekst = "og kjøpt inn mat", .luke = 2800, .nøkkel = ","},
+                    {.tekst = "kjøpt mykje mat", .luke = 2800, .nøkkel = ","},
                     {.tekst = "utstyr", .luke = 7330, .nøkkel = ""},
                     {.tekst = "og varme klede til alle. Det er ein fjelltur", .luke = 10520, .nøkkel = ""},
                     {.tekst = "vi alle har gleda oss til", .luke = 8880, .nøkkel = ","},

@@ -70,7 +70,7 @@ std::vector<Tovalsoppgåve> tovalsOg1Og2()
                     {.tekst = "       der sat eg med gitaren i fanget", .luke = 1300, .nøkkel = "og"},
                     {.tekst = "       kryssordet på bordet framfor meg.", .luke = 1300, .nøkkel = "og"},
                     {.tekst = "Det var så godt          sitje der at eg", .luke = 2720, .nøkkel = "å"},
-                    {.tekst = "gløymde rett og slett          bry meg om", .luke = 3220, .nøkkel = "å"},
+                    {.tekst = "rett og slett gløymde          bry meg om", .luke = 3220, .nøkkel = "å"},
                     {.tekst = "       sjå på klokka. Men midt i sporten", .luke = 1300, .nøkkel = "å"},
                     {.tekst = "kom eg plutseleg til          tenkje på møtet", .luke = 3210, .nøkkel = "å"},
                     {.tekst = "       fekk sjokk. Kommunestyret hadde møte", .luke = 1300, .nøkkel = "og"},
