@@ -258,26 +258,32 @@ private slots:
     {
         Harness h;
         h.goTo("frmCda");
+        QStringList venta(30, QString());
+        auto set = [&](int k, const char* ord) { venta[k - 1] = u8(ord); };
         h.nav.check("Check1", true);  // då before anything is written: no gap changes
-        QCOMPARE(luker(h), QStringList(30, QString()));
+        QCOMPARE(luker(h), venta);
         QVERIFY(!h["Check2"].checked);
-        vel(h, 6, true);
-        vel(h, 16, true);
-        QCOMPARE(h["lbl6"].text + h["lbl16"].text, u8("dåDå"));
-        h.nav.check("Check2", true);
+        vel(h, 6, true), set(6, "då");
+        vel(h, 16, true), set(16, "Då");
+        vel(h, 7, false), set(7, "når");
+        vel(h, 1, false), set(1, "Når");
+        QCOMPARE(luker(h), venta);
+        h.nav.check("Check2", true);  // back to da: only the da words change
         QVERIFY(!h["Check1"].checked);
-        QCOMPARE(h["lbl6"].text + h["lbl16"].text, u8("daDa"));
-        vel(h, 7, false);
+        set(6, "da"), set(16, "Da");
+        QCOMPARE(luker(h), venta);
         h.nav.check("Check1", true);
-        QCOMPARE(h["lbl6"].text + h["lbl16"].text + h["lbl7"].text, u8("dåDånår"));
+        set(6, "då"), set(16, "Då");
+        QCOMPARE(luker(h), venta);
         h.nav.check("Check1", false);  // unticked by the learner: neither chosen, nothing rewritten
         QVERIFY(!h["Check1"].checked && !h["Check2"].checked);
-        QCOMPARE(h["lbl6"].text, u8("då"));
-        vel(h, 9, true);  // with neither chosen the da buttons write "da", and the mix counts
-        vel(h, 1, true);  // line 1 writes "Da" too
-        QCOMPARE(h["lbl9"].text + h["lbl1"].text, QStringLiteral("daDa"));
-        h.nav.check("Check1", true);
-        QCOMPARE(h["lbl9"].text + h["lbl1"].text + h["lbl6"].text, u8("dåDådå"));
+        QCOMPARE(luker(h), venta);
+        vel(h, 9, true), set(9, "da");  // with neither chosen the da buttons write "da",
+        vel(h, 1, true), set(1, "Da");  // line 1 as well
+        QCOMPARE(luker(h), venta);
+        h.nav.check("Check1", true);  // and the next tick brings every da word to one form
+        set(9, "då"), set(1, "Då");
+        QCOMPARE(luker(h), venta);
         QVERIFY(urørt(h));
     }
 
