@@ -38,9 +38,7 @@ const IkkjeBygd& ikkjeBygd()
             {
                 "frmB31",    "frmB32",    "frmB33",    "frmB34",   "frmB35",    "frmB36",   "frmB37",
                 "frmB38",    "frmB39",    "frmB40",    "frmB41",   "frmB42",    "frmB43",   "frmB44",
-                "frmB46",    "frmB47",    "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
-                "frmCgrad",  "frmD13",    "frmD14",    "frmD15",   "frmD16",    "frmD17",
-                "frmG1",     "frmG2",     "frmG3",     "frmG4",    "frmG5",     "frmG6",    "frmG7",
+                "frmB46",    "frmB47",    "frmG1",     "frmG2",     "frmG3",     "frmG4",    "frmG5",     "frmG6",    "frmG7",
                 "frmG8",     "frmG9",     "frmG10",    "frmG11",   "frmG12",    "frmG13",   "frmG14",
                 "frmG15",    "frmCgenitiv", "frmF4",  "frmF5",     "frmF6",     "frmF7",    "frmF8",
                 "frmF9",     "frmF10",    "frmF11",    "frmF12",

@@ -18,3 +18,5 @@ std::vector<Luketekst> luketekstarA21A24();
 std::vector<Luketekst> luketekstarA25A27();
 std::vector<Luketekst> luketekstarA28A31();
 std::vector<Luketekst> luketekstarA32A34();
+std::vector<Luketekst> luketekstarC();
+std::vector<Luketekst> luketekstarD13D17();
