@@ -2,7 +2,9 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "exercises/choicelist/valvindauge.h"
 #include "exercises/crossword/kryssordvindauge.h"
+#include "exercises/errorcorrection/markeringsvindauge.h"
 #include "exercises/errorcorrection/portrettvindauge.h"
 #include "exercises/gapfill/luketekstvindauge.h"
 #include "exercises/inflection/substantivoving.h"
@@ -18,8 +20,10 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
         {Oppgåvetype::Verbøving, lagVerbøving, verbøvingPostar},
+        {Oppgåvetype::Valoppgåve, lagValoppgåve, valoppgåvePostar},
         {Oppgåvetype::Skriveoppgåve, lagSkriveoppgåve, skriveoppgåvePostar},
         {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
+        {Oppgåvetype::Markeringsoppgåve, lagMarkeringsoppgåve, markeringsoppgåvePostar},
         {Oppgåvetype::Portrettoppgåve, lagPortrettoppgåve, portrettoppgåvePostar},
     };
     return fabrikkar;
@@ -30,19 +34,9 @@ const IkkjeBygd& ikkjeBygd()
     static const IkkjeBygd ikkje = {
         .typar =
             {
-                Oppgåvetype::Valoppgåve,
                 Oppgåvetype::Tovalsoppgåve,
-                Oppgåvetype::Markeringsoppgåve,
             },
-        .vindauge =
-            {
-                "frmB31",    "frmB32",    "frmB33",    "frmB34",   "frmB35",    "frmB36",   "frmB37",
-                "frmB38",    "frmB39",    "frmB40",    "frmB41",   "frmB42",    "frmB43",   "frmB44",
-                "frmB46",    "frmB47",    "frmG1",     "frmG2",     "frmG3",     "frmG4",    "frmG5",     "frmG6",    "frmG7",
-                "frmG8",     "frmG9",     "frmG10",    "frmG11",   "frmG12",    "frmG13",   "frmG14",
-                "frmG15",    "frmCgenitiv", "frmF4",  "frmF5",     "frmF6",     "frmF7",    "frmF8",
-                "frmF9",     "frmF10",    "frmF11",    "frmF12",
-            },
+        .vindauge = {},
     };
     return ikkje;
 }

@@ -7,6 +7,9 @@
 // window by window, pass by pass. Prints "window <name> <program ms> <yardstick ms> <min> <median>
 // <max>" (medians, then the per-pass ratios).
 //
+// bench_windows --events: for each window, the palette and font changes and the paints that one
+// opening sends.
+//
 // bench_windows --memory N: the program alone opens every window N times over; prints the resident
 // memory after the main menu, after the first, the tenth and the last pass, and whether the live
 // widgets came back to their count of the second pass after every switch.
@@ -84,6 +87,54 @@ QStringList openingOrder(const Navigator& nav)
     return order;
 }
 
+// What one opening of each window costs in events: palette and font changes sent to widgets, and
+// paints of the window itself.
+class EventCount : public QObject {
+public:
+    int palette = 0, font = 0, windowPaints = 0, paints = 0;
+    const QObject* previous = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::PaletteChange: ++palette; break;
+        case QEvent::FontChange: ++font; break;
+        case QEvent::Paint:
+            ++paints;
+            if (static_cast<QWidget*>(watched)->isWindow() && watched != previous)
+                ++windowPaints;
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+int events()
+{
+    Navigator nav;
+    registrerVindauge(nav);
+    Frontend frontend(nav);
+    nav.start(QStringLiteral("frmHovudmeny"));
+    settle();
+    EventCount count;
+    qApp->installEventFilter(&count);
+    QTextStream out(stdout);
+    for (const QString& name : openingOrder(nav)) {
+        count.palette = count.font = count.windowPaints = count.paints = 0;
+        count.previous = frontend.window();
+        nav.handle([&] { nav.skjermbyte(name); });
+        settle();
+        settle();
+        out << "events " << name << " palette " << count.palette << " font " << count.font << " window-paints "
+            << count.windowPaints << " paints " << count.paints << '\n';
+    }
+    return 0;
+}
+
 int memory(int passes)
 {
     Navigator nav;
@@ -128,6 +179,9 @@ int main(int argc, char** argv)
         else if (QByteArray(argv[i]) == "--memory")
             memoryPasses = std::max(1, QByteArray(argv[i + 1]).toInt());
     }
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "--events")
+            return events();
     if (memoryPasses)
         return memory(memoryPasses);
 

@@ -25,7 +25,7 @@ Kryssordoppgåve kryssord1()
             {
                 {.namn = "Label43", .prefiks = "1A. ", .tekst = "Råka, møtte"},
                 {.namn = "Label44", .prefiks = "2C. ", .tekst = "Plasserte", .høgd = 200},
-                {.namn = "Label45", .prefiks = "2F.  ", .tekst = "Irsk hær (fork.)"},
+                {.namn = "Label45", .prefiks = "2F.  ", .tekst = "Irsk geriljahær (fork.)"},
                 {.namn = "Label47", .prefiks = "3A.  ", .tekst = "Ikkje stengd", .breidd = 1995},
                 {.namn = "Label48", .prefiks = "3F.  ", .tekst = "Mjuke fjører"},
                 {.namn = "Label49", .prefiks = "4A. ", .tekst = "Orda som seier kva", .breidd = 1995},

@@ -27,8 +27,8 @@ Kryssordoppgåve kryssord2()
         .vassrett =
             {
                 {.namn = "Label43", .prefiks = "1A. ", .tekst = "Dei som underviser"},
-                {.namn = "Label44", .prefiks = "2C. ", .tekst = "Travel tid på garden", .høgd = 200},
-                {.namn = "Label45", .blanke = 6, .tekst = "om sommaren"},
+                {.namn = "Label44", .prefiks = "2C. ", .tekst = "Den travle tida på", .høgd = 200},
+                {.namn = "Label45", .blanke = 6, .tekst = "garden"},
                 {.namn = "Label47", .prefiks = "3A. ", .tekst = "Det du heiter", .breidd = 1995},
                 {.namn = "Label48", .prefiks = "3G. ", .tekst = "Ri under ein fødsel"},
                 {.namn = "Label49", .prefiks = "4C. ", .tekst = "Den største pulsåra", .breidd = 1995},
@@ -41,8 +41,8 @@ Kryssordoppgåve kryssord2()
         .loddrett =
             {
                 {.namn = "Label62", .prefiks = "A1. ", .tekst = "Ikkje snøgge"},
-                {.namn = "Label63", .prefiks = "C1. ", .tekst = "Folket i det gamle", .breidd = 1995},
-                {.namn = "Label64", .blanke = 7, .tekst = "Roma", .breidd = 1995},
+                {.namn = "Label63", .prefiks = "C1. ", .tekst = "Dei som budde i det", .breidd = 1995},
+                {.namn = "Label64", .blanke = 7, .tekst = "gamle Roma", .breidd = 1995},
                 {.namn = "Label65", .prefiks = "D1. ", .tekst = "Lysingar i avisa", .breidd = 1995},
                 {.namn = "Label66", .prefiks = "E1. ", .tekst = "Rikard Nordraak (fork.)"},
                 {.namn = "Label67", .prefiks = "F1. ", .tekst = "Å i eldre skrift"},

@@ -282,6 +282,9 @@ void Kryssordvindauge::build(Form& form)
             Control& c = svart(u8(l[i].namn), linjeRect(r, retning, int(i)), linjetekst(l[i]));
             c.fontPt = 8.25;
             c.bold = false;
+            // A line holds one line of text: what runs past its end is cut off there, rather than
+            // wrapped onto a second line that the next line covers.
+            c.wordWrap = false;
         }
     }
 

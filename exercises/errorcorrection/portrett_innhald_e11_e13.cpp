@@ -184,7 +184,7 @@ std::vector<Portrettoppgåve> portrettoppgåverE11E13()
                                 {"som kom ut med ujevne mellomrom, for Vinje",
                                  "som kom ut med ujamne mellomrom, for Vinje"},
                                 {"skreiv det meste sjølv og hadde lite pengar."},
-                                {"Mange las bladet, og mykje av det blir lese enno."},
+                                {"Bladet var skrive på landsmål, og stilen var kvass."},
                             }},
                         .feil =
                             {{

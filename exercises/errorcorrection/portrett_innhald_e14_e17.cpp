@@ -57,8 +57,8 @@ std::vector<Portrettoppgåve> portrettoppgåverE14E17()
                                  "fritenkjar og ville ha norske ord og uttrykk"},
                                 {"inn i riksmålet. Han var òg ein stor talar."},
                                 {"Først skreiv han bondeforteljingar, og"},
-                                {"så innleide han realismen i Norden i 1875.",
-                                 "så innleidde han realismen i Norden i 1875."},
+                                {"så innleide han realismen i Noreg i 1875.",
+                                 "så innleidde han realismen i Noreg i 1875."},
                             }},
                         .feil =
                             {{
@@ -88,7 +88,7 @@ std::vector<Portrettoppgåve> portrettoppgåverE14E17()
                                 {"blei han påvirka av dei nye tankene, og",
                                  "blei han påverka av dei nye tankane, og"},
                                 {"han skreiv om kvinner som ikkje fekk vere frie,"},
-                                {"og om fattigdom og slit. I dei siste åra"},
+                                {"og om fattigdom og slit. Seinare i livet"},
                                 {"ble han prega av det mystiske, og han skreiv",
                                  "blei han prega av det mystiske, og han skreiv"},
                                 {"om troll og dei mørke kreftene i mennesket"},
@@ -185,7 +185,7 @@ std::vector<Portrettoppgåve> portrettoppgåverE14E17()
                                 {"Hovudverket er Hellemyrsfolket, der ho følger",
                                  "Hovudverket er Hellemyrsfolket, der ho følgjer"},
                                 {"ein fattig familie gjennom fire bøker og fleire"},
-                                {"generasjonar, frå ei lita øy og inn til Bergen."},
+                                {"generasjonar, frå Nordhordland og inn til Bergen."},
                             }},
                         .feil =
                             {{

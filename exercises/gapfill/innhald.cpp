@@ -10,6 +10,9 @@ const std::vector<Luketekst>& alleLuketekstar()
                  luketekstarA25A27,
                  luketekstarA28A31,
                  luketekstarA32A34,
+                 luketekstarB31B36,
+                 luketekstarB37B41,
+                 luketekstarB42B47,
                  luketekstarC,
                  luketekstarD13D17,
              })

@@ -56,6 +56,49 @@ const std::map<QString, QStringList> Svar = {
       "6C=FJESA", "7B=MAO", "7F=AKS", "8A=PENNANE", "8I=DA", "9A=ÅGE", "9F=DRUER", "A1=IDE", "B1=NEDRE",
       "C1=GIRAFFANE", "D1=ERUPSJON", "E1=NASANE", "G1=ØYA", "I1=AB", "J1=RUMENARAR", "F3=KR", "H3=PRE",
       "I4=OG", "A5=VY", "G5=SAKER", "F6=SAND", "B7=MEG", "A8=PÅ", "I8=DE"}},
+    {"frmF4",
+     {"1A=MØDRER", "2C=ØYDELEGG", "3A=NOTA", "3H=GJE", "4E=MAS", "4I=ER", "5A=ELEFANTANE", "6A=SAREPTA", "6I=TR",
+      "7A=KU", "7D=SP", "8A=AVGJERDA", "9C=GÅR", "9H=VAL", "A1=MENNESKA", "C1=DØTRER", "D1=RYA", "E1=ED", "F1=RE",
+      "H1=VEG", "J1=AGERER", "I2=GJENTA", "E4=MAPPER", "F4=ANT", "G4=STAND", "B5=LAUV", "D5=FESJÅ", "C8=GG", "H8=AV",
+      "J8=ÅL"}},
+    {"frmF5",
+     {"1A=RUSSARAR", "2E=RO", "3A=TURISTAR", "4C=ALE", "4G=RE", "5A=AGRONOM", "6A=LUA", "6E=AP", "7B=TRULEG",
+      "A1=RITUAL", "C1=SYRARAR", "E1=ARSENAL", "F1=ROT", "H1=RARE", "D3=ILO", "G3=ARM", "B5=GUT", "F5=OPE"}},
+    {"frmF6",
+     {"1A=GREKARANE", "2A=RE", "2D=UD", "3A=USA", "3E=VERRE", "4A=NS", "4D=RO", "4G=EIN", "5A=NUT", "5G=SAT", "6A=AR",
+      "6D=MAST", "7A=RS", "7E=TE", "7H=ER", "8B=APPARATA", "9B=ROAR", "9G=TE", "A1=GRUNNAR", "B1=RESSURSAR", "D1=KU",
+      "E1=ADVOKATAR", "G1=ARREST", "I1=EVENTYRA", "H3=RIA", "F6=SER", "H7=ETE", "C8=PO", "D8=PA", "G8=AT"}},
+    {"frmF7",
+     {"1A=HJELPTE", "2A=VALA", "2H=MÅ", "3B=MENGDA", "4A=UNNGJEKK", "5A=LADAEN", "5H=OM", "6C=ERLEND", "7B=STAD",
+      "7G=JAG", "8A=DE", "8F=LÅNA", "9A=EIGEN", "9G=LER", "10A=LEI", "10E=OR", "A1=HV", "B1=JAMNA", "C1=ELENDET",
+      "D1=LANGARANE", "F1=TIDENE", "I1=SÅG", "E3=GJELD", "G3=AK", "A4=ULA", "H4=KODANE", "G6=NJÅL", "B7=SEIE",
+      "I7=GARD", "A8=DEL", "C9=GI", "E9=NO"}},
+    {"frmF8",
+     {"1A=ANNONSEN", "2C=ÅBO", "3A=BODSKAPEN", "4A=EDDERKOPP", "5A=IVEREN", "5H=LO", "6A=DA", "6F=ETA", "7A=ARMAR",
+      "8C=ATOMA", "9C=NØLER", "10A=NIGRET", "10H=IT", "11C=LAGA", "11H=SA", "12B=VARENE", "A1=ARBEIDARANE",
+      "C1=NÅDDE", "D1=OBSERVATØRAR", "E1=NOKRE", "G1=EXPO", "I2=ENPO", "B3=ODVAR", "F3=AKNE", "H3=EPLA", "G6=TIAR",
+      "C7=MANGLA", "E7=ROLEGE", "I7=KASTAR", "F8=METAN", "H10=IS"}},
+    {"frmF9",
+     {"1A=FISKARANE", "2A=OD", "2D=UM", "2G=KEI", "3A=REALISTAR", "4A=FARANE", "4H=NI", "5A=ALT", "5E=OI", "5H=DK",
+      "6A=TA", "6D=ISETE", "7C=BRYR", "7H=RO", "8A=ARIAR", "8G=ATT", "9C=ANER", "9H=AT", "10A=ARRA", "10F=EPLA",
+      "11A=NO", "11D=REISA", "12A=ESE", "12E=MM", "12H=RY", "A1=FORFATTARANE", "B1=IDEALA", "D1=KULA", "E1=AMINOSYRE",
+      "G1=AKT", "H1=NEANDERTALAR", "I1=EIRIK", "C3=ART", "F3=SEIER", "D6=IRANAR", "C7=BIAR", "I7=OTTA", "F9=REIM",
+      "B10=ROS", "G10=PS", "E11=EM"}},
+    {"frmF10",
+     {"1A=TEIKNARAR", "2C=DO", "2F=GEIT", "3A=ELEMENT", "4A=FLAMMAR", "5C=RAN", "5G=OSP", "6A=EG", "6E=AUST",
+      "7B=ILE", "7F=SPAR", "8F=SEL", "9B=APOTEK", "10A=ER", "10D=VELTAR", "11B=KREV", "11G=ILA", "12A=HAV", "12G=VIS",
+      "A1=TREFTE", "C1=IDEAR", "D1=KOMMA", "F1=AGNA", "G1=RETROSPEKTIV", "H1=AI", "I1=RTL", "B3=LL", "E3=EMNA",
+      "H5=STAL", "B6=GI", "F6=USSEL", "C7=LØP", "B9=ARKA", "D9=OVE", "E9=TEV", "I9=GRAS", "H10=ALI", "C11=RV"}},
+    {"frmF11",
+     {"1A=TILSKODARANE", "2A=IDEAL", "2G=ETE", "3A=LEIKAR", "3I=KULL", "4A=BAGATELLAR", "5A=ORD", "5E=RI", "5J=NY",
+      "6C=EMANSIPERT", "7D=ÅR", "7G=TAL", "8A=NEGL", "8F=BERAR", "9A=OL", "9F=UL", "9I=RUTA", "A1=TILBOD", "B1=IDEAR",
+      "C1=LEIGDE", "D1=SAKA", "E1=KLATRAR", "G1=DE", "H1=AT", "I1=REKA", "L1=EPLA", "F3=REIN", "J3=URNE", "H4=LEIAR",
+      "K5=YRE", "D6=MÅLE", "G6=STEL", "I6=PLAR", "B7=VEL", "A8=NO", "F8=BU", "J8=RU", "L8=HA"}},
+    {"frmF12",
+     {"1A=ARBEIDARANE", "2A=RØYNDE", "2H=OPEN", "3A=RYDDE", "3J=DA", "4C=ERASMUS", "5A=SA", "5D=ARTIGARE", "6A=TRUR",
+      "6F=RALLY", "7A=ERT", "7E=KØ", "7H=AE", "8A=RASA", "8F=YR", "8I=TEI", "9C=EG", "10A=EKTEFELLANE",
+      "A1=ARRESTERTE", "B1=RØY", "C1=BYDE", "D1=ENDRAR", "E1=IDEAR", "F1=DE", "H1=RO", "I1=AP", "J1=NED", "K1=ENARE",
+      "G3=SMIA", "F4=STRØYME", "H4=UGLA", "I4=SALET", "B5=ARRA", "J5=RY", "C6=UTSET", "K7=EIGE", "D8=AGE", "H9=LL"}},
 };
 
 // A run of two or more open squares: the coordinate of its first square and the word.
@@ -172,8 +215,8 @@ private slots:
         }
         for (const Rute& rute : ruter(r))
             QVERIFY2(iLøp.contains((rute.rad - 1) * kolonnar(r) + rute.kolonne), qPrintable(rutenamn(rute.nummer)));
-        if (Svar.count(vindauge))
-            QCOMPARE(svar, Svar.at(vindauge));
+        QVERIFY2(Svar.count(vindauge), "no answers for this window in the table");
+        QCOMPARE(svar, Svar.at(vindauge));
     }
 
     // The lines of the panels: a clue line opens each panel and each clue; a continuation line
@@ -333,6 +376,7 @@ private slots:
         const Control& l73 = f["Label73"];
         QCOMPARE(l73.text, instruksjonstekst(r.kontrollmåte, r.staving));
         QCOMPARE(l73.foreColor, Farge(0x000000));
+        QCOMPARE(l73.backColor, Tabell.at(vindauge).bakgrunn);
         const QStringList knappar = {u8(r.okNamn), "cmdTilbake", "cmdHovud"};
         for (int i = 0; i < 3; ++i) {
             const Control& k = f[knappar[i]];
@@ -381,7 +425,7 @@ private slots:
         for (const Kryssordoppgåve& r : alleKryssord())
             for (const Rute& rute : ruter(r))
                 høgre += rute.justering == Alignment::Right;
-        QCOMPARE(høgre, 1 + (finnKryssord(QStringLiteral("frmF12")) ? 1 : 0));
+        QCOMPARE(høgre, 2);
         // The top F of the 1400 frames stands five twips low.
         for (const Rammelabel& l : ramme(f1))
             if (l.namn == "Label7")
@@ -397,6 +441,49 @@ private slots:
         QCOMPARE(koordinat(" I 1.  "), QStringLiteral("I1"));
         QCOMPARE(koordinat(" I2:  "), QStringLiteral("I2"));
         QCOMPARE(koordinat("11D."), QStringLiteral("11D"));
+    }
+
+    // The deviations of the later puzzles: puzzle 8's filler under its across lines and its
+    // answer written backwards, puzzle 10's continuation of nine blanks, puzzle 11's grid of
+    // twelve columns with their own frame labels, puzzle 12's box at the right.
+    void laterDeviations()
+    {
+        const Kryssordoppgåve* f8 = finnKryssord(QStringLiteral("frmF8"));
+        const Kryssordoppgåve* f10 = finnKryssord(QStringLiteral("frmF10"));
+        const Kryssordoppgåve* f11 = finnKryssord(QStringLiteral("frmF11"));
+        const Kryssordoppgåve* f12 = finnKryssord(QStringLiteral("frmF12"));
+        QVERIFY(f8 && f10 && f11 && f12);
+
+        QVERIFY(linjeslag(f8->vassrett.back()) == Linjeslag::Tom);
+        QCOMPARE(u8(f8->vassrett.back().namn), QStringLiteral("Label85"));
+        QCOMPARE(linjeRect(*f8, Retning::Vassrett, 18), (TwipRect{6100, 4600, 2000, 1560}));
+        QCOMPARE(linjeRect(*f8, Retning::Loddrett, 15), (TwipRect{8400, 4000, 2000, 2160}));
+        // I2 down holds OPNE from the bottom up, and its clue says so.
+        QString i2;
+        for (const Rute& rute : ruter(*f8))
+            if (rute.kolonne == 9 && rute.rad >= 2 && rute.rad <= 5)
+                i2.prepend(rute.bokstav);
+        QCOMPARE(i2, QStringLiteral("OPNE"));
+        QCOMPARE(linjetekst(f8->loddrett[5]), u8(" I2:  Tilgjengelege; baklengs"));
+
+        QVERIFY(linjeslag(f10->vassrett[8]) == Linjeslag::Framhald);
+        QCOMPARE(f10->vassrett[8].blanke, 9);
+
+        QCOMPARE(ruter(*f11).back().rect, (TwipRect{5400, 4200, 360, 360}));
+        QMap<QString, QString> jTilL;
+        for (const Rammelabel& l : ramme(*f11))
+            if (QStringLiteral("JKL").contains(l.tekst) && !l.tekst.isEmpty())
+                jTilL.insert(l.namn, QStringLiteral("%1 %2,%3").arg(l.tekst).arg(l.rect.left).arg(l.rect.top));
+        const QMap<QString, QString> venta = {
+            {"Label46", "J 4600,600"}, {"Label84", "K 5000,600"}, {"Label75", "L 5400,600"},
+            {"Label82", "J 4600,4600"}, {"Label83", "K 5000,4600"}, {"Label74", "L 5400,4600"},
+        };
+        QCOMPARE(jTilL, venta);
+
+        const std::vector<Rute> v12 = ruter(*f12);
+        QCOMPARE(v12[36].rad, 4);
+        QCOMPARE(v12[36].kolonne, 9);
+        QVERIFY(v12[36].justering == Alignment::Right);
     }
 
     // The registry lists the puzzles without a record as not built.

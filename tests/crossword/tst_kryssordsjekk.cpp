@@ -139,6 +139,15 @@ private slots:
             {"rett"}, "løyst");
         row(F, "reopened: empty, default colours", {"rett", "ok", "opne"}, {"rett"}, {"start"}, {}, "start");
         row(A, "reopened: empty, default colours", {"rett", "ok", "opne"}, {"rett"}, {"start"}, {}, "start");
+
+        // Puzzles 5 and 11 solved from their whole solution in small letters; puzzle 8's backwards
+        // answer typed forwards is wrong.
+        row("frmF5", "solution in small letters", {"små", "ok"}, {"rett"}, {"start"}, {"rett"}, "løyst");
+        row("frmF11", "solution in small letters", {"små", "ok"}, {"rett"}, {"start"}, {"rett"}, "løyst");
+        row("frmF8", "I2 typed forwards", {"rett", "14=o", "23=p", "32=n", "40=e", "ok"}, {"feil"}, {"start"},
+            {"rett", "14=O", "23=P", "32=N", "40=E"}, "start");
+        row("frmF8", "I2 typed backwards", {"små", "14=e", "23=n", "32=p", "40=o", "ok"}, {"rett"}, {"start"},
+            {"rett"}, "løyst");
     }
     void window()
     {

@@ -6,6 +6,7 @@
 #include "exercises/crossword/innhald.h"
 #include "exercises/crossword/kryssordvindauge.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -95,13 +96,21 @@ private slots:
         QVERIFY(!s.widget<QPushButton>(QStringLiteral("cmdOK"))->isDefault());
     }
 
-    // The scroll-bar colour shows as a light grey, not as black.
+    // Puzzle 6's instruction stands on the scroll-bar colour, a light grey, not on black; the
+    // others on the button face.
     void scrollBarColour()
     {
-        Screen s(QStringLiteral("frmF1"));
         const QColor c = Look::colour(Systemfarge::Rullefelt);
         QVERIFY(c.lightness() > 150);
         QVERIFY(c != Look::colour(Systemfarge::Knappeflate));
+        Screen s(QStringLiteral("frmF6"));
+        auto* l73 = s.widget<QLabel>(QStringLiteral("Label73"));
+        QVERIFY(l73 && l73->autoFillBackground());
+        QCOMPARE(l73->palette().color(l73->backgroundRole()), c);
+        QCOMPARE(l73->palette().color(l73->foregroundRole()), QColor(Qt::black));
+        s.goTo(QStringLiteral("frmF5"));
+        l73 = s.widget<QLabel>(QStringLiteral("Label73"));
+        QCOMPARE(l73->palette().color(l73->backgroundRole()), Look::colour(Systemfarge::Knappeflate));
     }
 };
 

@@ -10,10 +10,11 @@
 namespace {
 
 // The people the clues name.
-const QSet<QString> Namn = {"Nordraak"};
+const QSet<QString> Namn = {"Nordraak", "Degas", "Sidon", "Noah", "Montanus"};
 // Good Nynorsk that the dictionary does not know: a regular compound of objekt and form, both
-// of which it knows.
-const QSet<QString> Fagord = {"objektform"};
+// of which it knows; the grammar term for a word such as "at", which the analyser of the
+// Nynorsk translator knows as a masculine noun.
+const QSet<QString> Fagord = {"objektform", "Subjunksjon"};
 
 }  // namespace
 

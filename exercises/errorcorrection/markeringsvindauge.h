@@ -1,0 +1,51 @@
+#pragma once
+// The ticking window: one class for the ten ticking exercises, built from the exercise's record.
+// It keeps nothing but its controls: the ticks, the marks of the sentence labels and the colours
+// and visibility of the Feilord labels. "OK" knows that the exercise is solved only from the text
+// colour of Label1.
+
+#include "common/oppgaveliste.h"
+#include "common/oppgaveskjema.h"
+#include "exercises/errorcorrection/markering.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// The instruction in Label31, the same in every ticking window.
+extern const char* const Markeringsinstruksjon;
+
+// "Label1" .. "Label30", "Check1" .. "Check30"; the i-th (0-based) Feilord is "Label<32 + i>".
+QString setningsnamn(int setning);
+QString avkryssingsnamn(int setning);
+QString feilordnamn(std::size_t i);
+
+// Where a sentence, its check box and a Feilord stand: two columns of fifteen rows.
+TwipRect setningRect(int setning);
+TwipRect avkryssingRect(int setning);
+TwipRect feilordRect(const Feilord& f);
+
+class Markeringsvindauge : public Oppgåveskjema {
+public:
+    // Both must outlive the window.
+    Markeringsvindauge(const Oppgåveinfo& info, const Markeringsoppgåve& record);
+
+    const Markeringsoppgåve& record() const { return m_record; }
+    void build(Form& form) override;
+
+private:
+    void kontroller();
+    void fjern(std::size_t feilord);
+
+    const Markeringsoppgåve& m_record;
+};
+
+// The records of every ticking exercise, collected on first use.
+const std::vector<Markeringsoppgåve>& alleMarkeringsoppgåver();
+const Markeringsoppgåve* finnMarkeringsoppgåve(const QString& namn);
+
+// The ticking window for that exercise, or nullptr when it has no ticking record.
+std::unique_ptr<Window> lagMarkeringsoppgåve(const Oppgåveinfo& info);
+// The windows that have a ticking record.
+QStringList markeringsoppgåvePostar();
