@@ -15,6 +15,26 @@ const char* const InstruksjonPronomen =
 const char* const InstruksjonOrd =
     "Du skal setje inn det rette ordet i desse rutene. Klikk i ruta og skriv. Du kan i tillegg bruke tabulatortasten for å flytte til neste rute.  Når du meiner at du har gjort alt rett, klikkar du 'OK' for å kontrollere. Du får ikkje vite kva som rett før du har klart alt sjølv!";
 
+// The pronouns and their forms, one to a row, beside each of the three pronoun texts.
+std::vector<Ordlisteord> pronomenliste()
+{
+    return {
+        {.tekst = "eg, meg"},
+        {.tekst = "min, mi, mitt, mine"},
+        {.tekst = "du, deg"},
+        {.tekst = "din, di, ditt, dine"},
+        {.tekst = "han, han/honom, hans"},
+        {.tekst = "ho, ho/henne, hennar [hennes]"},
+        {.tekst = "det, det"},
+        {.tekst = "sin, si, sitt, sine"},
+        {.tekst = "vi/me, oss"},
+        {.tekst = "vår, vår, vårt, våre"},
+        {.tekst = "de, dykk, dykkar"},
+        {.tekst = "De, Dykk, Dykkar"},
+        {.tekst = "dei, dei, deira [deires]"},
+    };
+}
+
 }  // namespace
 
 std::vector<Luketekst> luketekstarC()
@@ -48,22 +68,7 @@ std::vector<Luketekst> luketekstarC()
                     {.linje = 14, .left = 1200, .width = 1635, .tekst = "– Ola, Kari, sjå på"},
                     {.linje = 14, .left = 4580, .width = 2955, .tekst = ", sa ho strengt. Timen har byrja!"},
                 },
-            .ordliste =
-                {
-                    {.tekst = "eg, meg"},
-                    {.tekst = "min, mi, mitt, mine"},
-                    {.tekst = "du, deg"},
-                    {.tekst = "din, di, ditt, dine"},
-                    {.tekst = "han, han/honom, hans"},
-                    {.tekst = "ho, ho/henne, hennar [hennes]"},
-                    {.tekst = "det, det"},
-                    {.tekst = "sin, si, sitt, sine"},
-                    {.tekst = "vi/me, oss"},
-                    {.tekst = "vår, vår, vårt, våre"},
-                    {.tekst = "de, dykk, dykkar"},
-                    {.tekst = "De, Dykk, Dykkar"},
-                    {.tekst = "dei, dei, deira [deires]"},
-                },
+            .ordliste = pronomenliste(),
             .luker =
                 {{
                     Luke{.linje = 1, .left = 5850, .top = 670, .sett1 = {"si"}, .sett2 = {"si"}},
@@ -105,22 +110,7 @@ std::vector<Luketekst> luketekstarC()
                     {.linje = 12, .left = 7180, .width = 60, .tekst = "."},
                     {.linje = 13, .left = 1200, .width = 4935, .tekst = "Så gjekk dei saman mot busshaldeplassen i godt lag."},
                 },
-            .ordliste =
-                {
-                    {.tekst = "eg, meg"},
-                    {.tekst = "min, mi, mitt, mine"},
-                    {.tekst = "du, deg"},
-                    {.tekst = "din, di, ditt, dine"},
-                    {.tekst = "han, han/honom, hans"},
-                    {.tekst = "ho, ho/henne, hennar [hennes]"},
-                    {.tekst = "det, det"},
-                    {.tekst = "sin, si, sitt, sine"},
-                    {.tekst = "vi/me, oss"},
-                    {.tekst = "vår, vår, vårt, våre"},
-                    {.tekst = "de, dykk, dykkar"},
-                    {.tekst = "De, Dykk, Dykkar"},
-                    {.tekst = "dei, dei, deira [deires]"},
-                },
+            .ordliste = pronomenliste(),
             .luker =
                 {{
                     Luke{.linje = 1, .left = 5900, .top = 670, .sett1 = {"si"}},
@@ -163,22 +153,7 @@ std::vector<Luketekst> luketekstarC()
                     {.linje = 14, .left = 1200, .width = 1140, .tekst = "i heimbygda"},
                     {.linje = 14, .left = 4030, .width = 3195, .tekst = ". Med venleg helsing Marit Haugen"},
                 },
-            .ordliste =
-                {
-                    {.tekst = "eg, meg"},
-                    {.tekst = "min, mi, mitt, mine"},
-                    {.tekst = "du, deg"},
-                    {.tekst = "din, di, ditt, dine"},
-                    {.tekst = "han, han/honom, hans"},
-                    {.tekst = "ho, ho/henne, hennar [hennes]"},
-                    {.tekst = "det, det"},
-                    {.tekst = "sin, si, sitt, sine"},
-                    {.tekst = "vi/me, oss"},
-                    {.tekst = "vår, vår, vårt, våre"},
-                    {.tekst = "de, dykk, dykkar"},
-                    {.tekst = "De, Dykk, Dykkar"},
-                    {.tekst = "dei, dei, deira [deires]"},
-                },
+            .ordliste = pronomenliste(),
             .luker =
                 {{
                     Luke{.linje = 1, .left = 5850, .top = 670, .sett1 = {"deires"}, .sett2 = {"deira"}},
