@@ -2,6 +2,7 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "exercises/choicelist/valvindauge.h"
 #include "exercises/crossword/kryssordvindauge.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
 #include "exercises/errorcorrection/portrettvindauge.h"
@@ -19,6 +20,7 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
         {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
         {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
         {Oppgåvetype::Verbøving, lagVerbøving, verbøvingPostar},
+        {Oppgåvetype::Valoppgåve, lagValoppgåve, valoppgåvePostar},
         {Oppgåvetype::Skriveoppgåve, lagSkriveoppgåve, skriveoppgåvePostar},
         {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
         {Oppgåvetype::Markeringsoppgåve, lagMarkeringsoppgåve, markeringsoppgåvePostar},
@@ -32,18 +34,12 @@ const IkkjeBygd& ikkjeBygd()
     static const IkkjeBygd ikkje = {
         .typar =
             {
-                Oppgåvetype::Valoppgåve,
                 Oppgåvetype::Tovalsoppgåve,
             },
         .vindauge =
             {
-                "frmB31",    "frmB32",    "frmB33",    "frmB34",   "frmB35",    "frmB36",   "frmB37",
-                "frmB38",    "frmB39",    "frmB40",    "frmB41",   "frmB42",    "frmB43",   "frmB44",
-                "frmB46",    "frmB47",    "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
+                "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
                 "frmCgrad",  "frmD13",    "frmD14",    "frmD15",   "frmD16",    "frmD17",
-                "frmG1",     "frmG2",     "frmG3",     "frmG4",    "frmG5",     "frmG6",    "frmG7",
-                "frmG8",     "frmG9",     "frmG10",    "frmG11",   "frmG12",    "frmG13",   "frmG14",
-                "frmG15",    "frmCgenitiv",
             },
     };
     return ikkje;

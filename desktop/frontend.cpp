@@ -48,6 +48,22 @@ void setRole(QPalette& p, QPalette::ColorRole role, const QColor& c, bool isText
         p.setColor(QPalette::Disabled, role, c);
 }
 
+// An editable list shows the model's text in its field, whether or not it is an entry. A new
+// current entry rewrites the field, so the learner's cursor is put back where it was.
+void showEditText(QComboBox* b, QLineEdit* e, int index, const QString& text)
+{
+    if (b->currentIndex() == index && e->text() == text)
+        return;
+    const bool typed = e->text() == text;
+    const int cursor = e->cursorPosition();
+    if (b->currentIndex() != index)
+        b->setCurrentIndex(index);
+    if (e->text() != text)
+        e->setText(text);  // emits no textEdited
+    if (typed)
+        e->setCursorPosition(cursor);
+}
+
 }  // namespace
 
 Frontend::Frontend(Navigator& navigator, QObject* parent) : QObject(parent), m_nav(navigator)
@@ -167,8 +183,8 @@ QWidget* Frontend::create(Control& c)
         break;
     }
     case ControlKind::ComboBox: {
-        auto* b = new QComboBox(parent);
-        b->setEditable(false);
+        auto* b = new ChoiceBox(parent);
+        b->setTypable(c.editable);
         b->addItems(c.items);
         w = b;
         break;
@@ -223,6 +239,11 @@ void Frontend::connectSignals(const Control& c, QWidget* w)
             if (live())
                 m_nav.pick(name, index);
         });
+        if (QLineEdit* e = static_cast<QComboBox*>(w)->lineEdit())
+            connect(e, &QLineEdit::textEdited, this, [=, this](const QString& text) {
+                if (live())
+                    m_nav.type(name, text);
+            });
         break;
     }
 }
@@ -412,6 +433,10 @@ void Frontend::show(Shown& s)
         const bool picked = c.listIndex >= 0 && c.listIndex < c.items.size() &&
                             c.items.at(c.listIndex) == c.text;
         const int index = picked ? c.listIndex : -1;
+        if (QLineEdit* e = b->lineEdit()) {
+            showEditText(b, e, index, c.text);
+            break;
+        }
         if (b->currentIndex() != index)
             b->setCurrentIndex(index);
         const QString placeholder = picked ? QString() : c.text;

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 FormWindow::FormWindow() : QWidget(nullptr, Qt::Window)
 {
@@ -94,4 +96,34 @@ void CaretLineEdit::focusInEvent(QFocusEvent* event)
         QLineEdit::focusInEvent(event);
         break;
     }
+}
+
+ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);  // a wheel turned over the list does not give it the focus
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void ChoiceBox::setTypable(bool typable)
+{
+    if (isEditable() == typable)
+        return;
+    setEditable(typable);
+    if (!typable)
+        return;
+    // An editable QComboBox picks the entry that matches its text when editing ends, and when
+    // its completer offers one; it adds typed text on Enter. None of that is a pick here.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
+    QObject::disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
+}
+
+void ChoiceBox::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

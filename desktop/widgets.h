@@ -2,6 +2,7 @@
 // The few widgets the front-end needs beyond Qt's own.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,4 +81,20 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+};
+
+// A drop-down list that reports only a real pick of an entry (activated): with the mouse in its
+// open list, with the arrow keys, or with the wheel while it has the focus. The wheel over a
+// list without the focus goes past it. A list with a text field takes typing, but typing,
+// Enter, Tab and leaving the field pick nothing, nothing completes the text, and typed text is
+// never added to the entries.
+class ChoiceBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ChoiceBox(QWidget* parent);
+    // Gives the list a text field that takes typing.
+    void setTypable(bool typable);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };

@@ -58,6 +58,9 @@ public:
     bool checked = false;         // check boxes and option buttons
     QStringList items;            // drop-down lists: fixed items
     int listIndex = -1;           // drop-down lists: picked item, -1 for none
+    // Drop-down lists: the text field takes typing, which changes text and nothing else; only
+    // a pick of an item runs onClick.
+    bool editable = false;
 
     int tabIndex = -1;            // position in the window's tab order, -1 for none
     bool focusable = true;        // labels never take focus

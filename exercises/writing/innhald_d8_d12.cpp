@@ -2,9 +2,10 @@
 
 // Section D, sentence lists 8 to 12: ten Bokmål sentences each, to be rewritten in Nynorsk.
 // Each accepted sentence keeps the words of its source that need no change, in their order,
-// with single spaces, a capital first letter and the full stop. Where an item accepts several
-// sentences, the key that "Fasit" writes is listed first, except in exercise 11, whose items
-// name their key.
+// with single spaces, a capital first letter and the full stop (exercise 8's item 2 may keep its
+// source's colon, and exercise 9's item 3 may also begin with the pronoun). Where an item accepts
+// several sentences, the key that "Fasit" writes is listed first, except in exercise 11, whose
+// items name their key.
 
 std::vector<Skriveinnhald> omskrivingarD8D12()
 {

@@ -1,6 +1,6 @@
-// The content of the twelve writing exercises of section D: one record per window of the kind,
-// the items and answers each exercise has, every accepted form accepted by "OK", the key texts
-// and Fasit lists, and the form the answers are written in.
+// The content of the writing exercises of sections D and G and of the genitive exercise: one
+// record per window of the kind, the items and answers each exercise has, every accepted form
+// accepted by "OK", the key texts and Fasit lists, and the form the answers are written in.
 #include "fixture.h"
 #include "fyll.h"
 #include "support/testing.h"
@@ -25,28 +25,71 @@ QList<int> med(QList<int> l, std::initializer_list<std::pair<int, int>> fleire)
 
 const std::map<QString, Venta>& venta()
 {
+    const auto O = Skrivetype::Ordoppgåve, S = Skrivetype::Omskrivingsoppgåve;
     static const std::map<QString, Venta> v = {
-        {"frmD1", {Skrivetype::Ordoppgåve, eitt(20)}},
-        {"frmD2", {Skrivetype::Ordoppgåve, eitt(20)}},
-        {"frmD3", {Skrivetype::Ordoppgåve, med(eitt(20), {{11, 2}})}},
-        {"frmD4", {Skrivetype::Ordoppgåve, eitt(20)}},
-        {"frmD5", {Skrivetype::Ordoppgåve, eitt(20)}},
-        {"frmD6", {Skrivetype::Ordoppgåve, med(eitt(20), {{1, 2}, {4, 2}, {7, 2}, {15, 3}, {16, 2}})}},
-        {"frmD7", {Skrivetype::Ordoppgåve, med(eitt(20), {{3, 2}, {9, 3}, {11, 2}, {13, 2}, {15, 2}, {17, 3}})}},
-        {"frmD8", {Skrivetype::Omskrivingsoppgåve, {2, 4, 2, 2, 8, 1, 1, 1, 4, 2}}},
-        {"frmD9", {Skrivetype::Omskrivingsoppgåve, {1, 1, 2, 1, 2, 1, 4, 1, 1, 2}}},
-        {"frmD10", {Skrivetype::Omskrivingsoppgåve, {3, 1, 1, 2, 1, 2, 2, 1, 1, 2}}},
-        {"frmD11", {Skrivetype::Omskrivingsoppgåve, {1, 4, 1, 2, 2, 2, 2, 1, 2, 1}}},
-        {"frmD12", {Skrivetype::Omskrivingsoppgåve, {4, 2, 1, 2, 2, 1, 1, 1, 4, 8}}},
+        {"frmD1", {O, eitt(20)}},
+        {"frmD2", {O, eitt(20)}},
+        {"frmD3", {O, med(eitt(20), {{11, 2}})}},
+        {"frmD4", {O, eitt(20)}},
+        {"frmD5", {O, eitt(20)}},
+        {"frmD6", {O, med(eitt(20), {{1, 2}, {4, 2}, {7, 2}, {15, 3}, {16, 2}})}},
+        {"frmD7", {O, med(eitt(20), {{3, 2}, {9, 3}, {11, 2}, {13, 2}, {15, 2}, {17, 3}})}},
+        {"frmD8", {S, {2, 4, 2, 2, 8, 1, 1, 1, 4, 2}}},
+        {"frmD9", {S, {1, 1, 2, 1, 2, 1, 4, 1, 1, 2}}},
+        {"frmD10", {S, {3, 1, 1, 2, 1, 2, 2, 1, 1, 2}}},
+        {"frmD11", {S, {1, 4, 1, 2, 2, 2, 2, 1, 2, 1}}},
+        {"frmD12", {S, {4, 2, 1, 2, 2, 1, 1, 1, 4, 8}}},
+        {"frmG1", {S, {1, 2, 1, 3, 2, 1, 1, 1, 1, 1}}},
+        {"frmG2", {S, {1, 2, 1, 2, 2, 1, 1, 1, 1, 2}}},
+        {"frmG3", {S, {1, 2, 2, 1, 2, 1, 1, 1, 1, 1}}},
+        {"frmG4", {S, {1, 1, 1, 3, 2, 1, 1, 1, 1, 1}}},
+        {"frmG5", {S, {1, 2, 2, 1, 2, 1, 1, 1, 1, 1}}},
+        {"frmG6", {S, {1, 1, 1, 1, 1, 2, 2, 2, 2, 1}}},
+        {"frmG7", {S, {1, 1, 1, 1, 1, 1, 1, 2, 2, 2}}},
+        {"frmG8", {S, {2, 1, 2, 1, 1, 1, 4, 1, 2, 1}}},
+        {"frmG9", {S, {1, 1, 4, 1, 2, 1, 1, 1, 4, 4}}},
+        {"frmG10", {S, {1, 1, 2, 1, 1, 1, 1, 2, 1, 1}}},
+        {"frmG11", {S, {2, 1, 6, 4, 4, 2, 1, 2, 1, 4}}},
+        // Item 4 takes every pairing of "henne" or "ho" with "leilegheita" or "husværet".
+        {"frmG12", {S, {1, 3, 1, 4, 1, 2, 4, 2, 2, 2}}},
+        {"frmG13", {S, {2, 2, 1, 2, 2, 1, 1, 2, 2, 4}}},
+        {"frmG14", {S, {1, 4, 1, 1, 1, 1, 1, 3, 2, 1}}},
+        {"frmG15", {S, {1, 1, 1, 1, 1, 1, 1, 1, 2, 2}}},
+        // Item 10 takes every pairing of its four wordings with "vart" or "blei".
+        {"frmCgenitiv", {S, {2, 2, 2, 4, 2, 2, 1, 4, 4, 8}}},
     };
     return v;
 }
 
+// The mode, the instruction and the look that each group of windows has.
+struct Gruppe {
+    Normalisering normalisering;
+    const char* instruksjon;
+    Skrivefargar fargar;
+};
+
+Gruppe gruppe(const QString& vindauge, Skrivetype type)
+{
+    const Skrivefargar d{};
+    if (vindauge == "frmCgenitiv")
+        return {Normalisering::Ingen, InstruksjonGenitiv,
+                {.hovud = 0x000000, .hovudTekst = 0xFFFFFF, .prompt = 0xFFFFFF, .promptTekst = 0x000000,
+                 .instruksjon = Systemfarge::Knappeflate}};
+    if (vindauge.startsWith("frmG"))
+        return {Normalisering::BerreTrim, InstruksjonSetningG,
+                {.hovud = 0x800000, .hovudTekst = 0xFFFFFF, .prompt = 0x800000, .promptTekst = 0xFFFFFF,
+                 .instruksjon = 0xC0C0C0}};
+    if (type == Skrivetype::Ordoppgåve)
+        return {Normalisering::TrimOgSmå, InstruksjonOrd, d};
+    return {Normalisering::BerreTrim, InstruksjonSetningD, d};
+}
+
+// Every record there is.
 void vindauge_data()
 {
     QTest::addColumn<QString>("vindauge");
-    for (const auto& [namn, v] : venta())
-        QTest::newRow(qPrintable(namn)) << namn;
+    for (const Skriveinnhald& r : alleSkriveoppgåver())
+        QTest::newRow(r.namn) << u8(r.namn);
 }
 
 }  // namespace
@@ -54,36 +97,41 @@ void vindauge_data()
 class TestInnhald : public QObject {
     Q_OBJECT
 private slots:
-    // Every window of the kind has its record, and the kind has no other; none is left unbuilt in
-    // section D, and section G's and the genitive window wait for theirs.
+    // Every window of the kind has its record, and the kind has no other; none is left unbuilt.
     void records()
     {
         QStringList iTabellen, ventar;
         for (const Oppgåveinfo& o : alleOppgåver())
             if (o.type == Oppgåvetype::Skriveoppgåve)
                 (finnSkriveoppgåve(u8(o.namn)) ? iTabellen : ventar) << u8(o.namn);
-        QStringList d;
+        QStringList alle;
         for (const auto& [namn, v] : venta())
-            d << namn;
-        d.sort();
+            alle << namn;
+        alle.sort();
         iTabellen.sort();
-        QCOMPARE(iTabellen, d);
-        QCOMPARE(skriveoppgåvePostar().size(), d.size());
-        QCOMPARE(ventar.size(), 16);
-        for (const QString& w : ventar)
-            QVERIFY2(w.startsWith("frmG") || w == "frmCgenitiv", qPrintable(w));
+        QCOMPARE(iTabellen, alle);
+        QCOMPARE(ventar, QStringList());
+        QStringList postar = skriveoppgåvePostar();
+        postar.sort();
+        QCOMPARE(postar, alle);
     }
 
+    // The kind, the mode, the instruction, the colours and the count of each item's forms.
     void shape_data() { vindauge_data(); }
     void shape()
     {
         QFETCH(QString, vindauge);
         const Skriveinnhald& r = *finnSkriveoppgåve(vindauge);
+        QVERIFY2(venta().count(vindauge), "no counts for this window");
         const Venta& v = venta().at(vindauge);
         QCOMPARE(r.type, v.type);
-        const bool ord = r.type == Skrivetype::Ordoppgåve;
-        QCOMPARE(r.normalisering, ord ? Normalisering::TrimOgSmå : Normalisering::BerreTrim);
-        QCOMPARE(u8(r.instruksjon), u8(ord ? InstruksjonOrd : InstruksjonSetningD));
+        const Gruppe g = gruppe(vindauge, r.type);
+        QCOMPARE(r.normalisering, g.normalisering);
+        QCOMPARE(u8(r.instruksjon), u8(g.instruksjon));
+        const Skrivefargar& f = r.fargar;
+        QCOMPARE(QList<Farge>({f.hovud, f.hovudTekst, f.prompt, f.promptTekst, f.instruksjon}),
+                 QList<Farge>({g.fargar.hovud, g.fargar.hovudTekst, g.fargar.prompt, g.fargar.promptTekst,
+                               g.fargar.instruksjon}));
         QCOMPARE(int(r.punkt.size()), punkttal(r.type));
         QList<int> tal;
         for (const Skrivepunkt& p : r.punkt)
@@ -147,7 +195,8 @@ private slots:
         QVERIFY2(feil.isEmpty(), qPrintable(feil.join("\n")));
     }
 
-    // Solved through the window, every box its first form: all blue, the success message.
+    // Solved through the window, every box its first form (with spaces round it where "OK" trims
+    // them): all blue, the success message.
     void solve_data() { vindauge_data(); }
     void solve()
     {
@@ -157,8 +206,9 @@ private slots:
         h.goTo(vindauge);
         QCOMPARE(h.open(), vindauge);
         const QStringList t = fyll::fylt(r, {"rett"});
+        const QString rom = r.normalisering == Normalisering::Ingen ? QString() : QStringLiteral(" ");
         for (int i = 1; i <= int(r.punkt.size()); ++i)
-            h.type(skriveboks(i), QStringLiteral(" ") + t[i - 1] + QStringLiteral(" "));
+            h.type(skriveboks(i), rom + t[i - 1] + rom);
         h.click("Command1");
         QCOMPARE(h.count(), 1);
         QCOMPARE(h.last().tittel, u8("Gratulerer!"));
@@ -184,7 +234,7 @@ private slots:
         QCOMPARE(fasittekst(p), okSvar(p).first());
     }
 
-    // The forms the exercises name: the items' first accepted forms and their keys.
+    // The forms the exercises name: the items' accepted forms and their keys.
     void namedForms()
     {
         auto svar = [](const char* w, int punkt) { return okSvar(finnSkriveoppgåve(u8(w))->punkt[std::size_t(punkt - 1)]); };
@@ -199,33 +249,62 @@ private slots:
         QCOMPARE(nøkkel("frmD10", 9), u8("I røynda er personlegdomen viktigare."));
         QCOMPARE(svar("frmD11", 1), QStringList{u8("Einsemd er ei vond kjensle.")});
         QCOMPARE(nøkkel("frmD12", 10), u8("Vi kan jo sjå på kva vi gjer i bustaden vår."));
+        QCOMPARE(svar("frmG1", 4), QStringList({u8("Læraren forklara grammatiske problem."),
+                                                u8("Læraren forklarde grammatiske problem."),
+                                                u8("Læraren forklarte grammatiske problem.")}));
+        QCOMPARE(nøkkel("frmG1", 4), u8("Læraren forklarte grammatiske problem."));
+        QCOMPARE(u8(finnSkriveoppgåve("frmG1")->punkt[3].prompt), u8("Læreren forklarte grammatiske problemer."));
+        QVERIFY(svar("frmG12", 4).contains(u8("Dei hjelpte ho med leilegheita.")));
+        QCOMPARE(nøkkel("frmG12", 4), u8("Dei hjelpte henne med husværet."));
+        QCOMPARE(nøkkel("frmG14", 2), u8("Desse hendingane ser vi tilbake på kvar 17. mai."));
+        QCOMPARE(nøkkel("frmCgenitiv", 10), u8("Partileiaren blei statsminister."));
     }
 
-    // The sentences: a capital first letter, a full stop at the end (frmD8's item 2 takes a
-    // colon too, as its source ends in one), single spaces; the sources alike.
+    // The sentences: a capital first letter, single spaces, and one end mark, the source's: a full
+    // stop or a question mark (frmD8's item 2 ends in a colon and takes a full stop as well); no
+    // other stop inside but a date's ("17. mai"); as many commas as the source.
     void sentences()
     {
         QStringList feil;
         int alle = 0;
+        static const QRegularExpression dato(QStringLiteral("\\d+\\.(?= ?mai)"));
+        static const QRegularExpression merke(QStringLiteral("[.?!:]"));
         for (const Skriveinnhald& r : alleSkriveoppgåver()) {
             if (r.type != Skrivetype::Omskrivingsoppgåve)
                 continue;
             for (std::size_t i = 0; i < r.punkt.size(); ++i) {
                 const Skrivepunkt& p = r.punkt[i];
+                const QString kjelde = u8(p.prompt);
                 QStringList tekstar = fasitliste(p) + okSvar(p);
-                tekstar << u8(p.prompt);
+                tekstar << kjelde;
                 alle += int(p.svar.size());
                 const bool kolon = u8(r.namn) == "frmD8" && i == 1;
                 for (const QString& s : tekstar) {
-                    const bool slutt = s.endsWith(u'.') || (kolon && s.endsWith(u':'));
-                    if (!s.at(0).isUpper() || !slutt || s.contains("  ") || s.trimmed() != s ||
-                        s.count(u'.') + s.count(u':') != 1)
+                    QString kropp = s.chopped(1);
+                    kropp.remove(dato);
+                    const bool slutt = s.back() == kjelde.back() || (kolon && s.endsWith(u'.'));
+                    if (!s.at(0).isUpper() || !slutt || !QStringLiteral(".?:").contains(s.back()) ||
+                        s.contains("  ") || s.trimmed() != s || kropp.contains(merke) ||
+                        s.count(u',') != kjelde.count(u','))
                         feil << u8(r.namn) + ": " + s;
                 }
             }
         }
         QVERIFY2(feil.isEmpty(), qPrintable(feil.join("\n")));
-        QCOMPARE(alle, 103);
+        QCOMPARE(alle, 372);
+    }
+
+    // Exercise 4's items 4 to 10 are exercise 1's, the same data, not a copy of it.
+    void sharedItems()
+    {
+        const Skriveinnhald& g1 = *finnSkriveoppgåve("frmG1");
+        const Skriveinnhald& g4 = *finnSkriveoppgåve("frmG4");
+        for (std::size_t i = 3; i < 10; ++i) {
+            QCOMPARE(static_cast<const void*>(g4.punkt[i].prompt), static_cast<const void*>(g1.punkt[i].prompt));
+            QCOMPARE(okSvar(g4.punkt[i]), okSvar(g1.punkt[i]));
+            QCOMPARE(fasittekst(g4.punkt[i]), fasittekst(g1.punkt[i]));
+        }
+        QVERIFY(u8(g4.punkt[2].prompt) != u8(g1.punkt[2].prompt));
     }
 
     // In frmD11 each accepted sentence replaces words of its source one for one.

@@ -137,6 +137,32 @@ private slots:
         row("husværet vår", "frmD12", {"rett", "10=Vi kan jo sjå på kva vi gjer i husværet vår."}, false,
             {"rett", "10=Vi kan jo sjå på kva vi gjer i husværet vår."}, {10}, "9");
         row("untouched", "frmD12", {}, false, {}, alle10, "0");
+        row("a Bokmål form left in", "frmG1", {"rett", "10=Kva elevene tenkte, visste han ikkje."}, false,
+            {"rett", "10=Kva elevene tenkte, visste han ikkje."}, {10}, "9");
+        row("no comma", "frmG1", {"rett", "7=Eg må hugse mjølk mjøl og eple."}, false,
+            {"rett", "7=Eg må hugse mjølk mjøl og eple."}, {7}, "9");
+        row("ein before bok", "frmG1", {"rett", "3=Ei jente heldt ein bok under pulten."}, false,
+            {"rett", "3=Ei jente heldt ein bok under pulten."}, {3}, "9");
+        row("a full stop for the question mark", "frmG3", {"rett", "7=Kva skal dei seie til italienarane."}, false,
+            {"rett", "7=Kva skal dei seie til italienarane."}, {7}, "9");
+        row("ho with leilegheita", "frmG12", {"rett", "4=Dei hjelpte ho med leilegheita."}, false,
+            {"rett", "4=Dei hjelpte ho med leilegheita."}, {}, "rett");
+        row("me and 17.mai.", "frmG14", {"rett", "2= Desse hendingane ser me tilbake på kvar 17.mai."}, false,
+            {"rett", "2=Desse hendingane ser me tilbake på kvar 17.mai."}, {}, "rett");
+        row("a date without its stop", "frmG14", {"rett", "2=Desse hendingane ser vi tilbake på kvar 17 mai."},
+            false, {"rett", "2=Desse hendingane ser vi tilbake på kvar 17 mai."}, {2}, "9");
+        row("a leading and a trailing space", "frmCgenitiv",
+            {"rett", "1= Januar er den første månaden i året.", "2=Skipskapteinen kjem frå Noreg. "}, false,
+            {"rett", "1= Januar er den første månaden i året.", "2=Skipskapteinen kjem frå Noreg. "}, {1, 2}, "8");
+        row("every wording of item 10 with either verb", "frmCgenitiv",
+            {"rett", "10=Leiaren i partiet blei statsminister.", "8=Leiaren av programmet vart glad for prisen."},
+            false,
+            {"rett", "10=Leiaren i partiet blei statsminister.", "8=Leiaren av programmet vart glad for prisen."}, {},
+            "rett");
+        row("a small s, a compound in two words", "frmCgenitiv",
+            {"rett", "9=Vedtaket i stortinget vart ikkje populært.", "2=Skips kapteinen kjem frå Noreg."}, false,
+            {"rett", "9=Vedtaket i stortinget vart ikkje populært.", "2=Skips kapteinen kjem frå Noreg."}, {2, 9},
+            "8");
     }
     void ok()
     {
@@ -224,6 +250,20 @@ private slots:
             {"nøkkel", "1=Eit av dei største problema er forureining.", "2=Slike problem må styresmaktene løyse.",
              "4=Det er ikkje semje om kva dei skal gjere.", "5=Dei er ikkje samde om kor viktig saka er.",
              "9=Vi har sjølve innverknad på utviklinga.", "10=Vi kan jo sjå på kva vi gjer i bustaden vår."});
+        row("the keys", "frmG1", {},
+            {"nøkkel", "2=Ein av gutane las ved vindauget.", "4=Læraren forklarte grammatiske problem.",
+             "5=Han kunne ikkje sjå om dei følgde med."});
+        row("forklara and glaset stay", "frmG1",
+            {"rett", "4=Læraren forklara grammatiske problem.", "2=Ein av gutane las ved glaset."}, {});
+        row("the keys", "frmG9", {},
+            {"nøkkel", "3=Da skal dei halde lyfta frå valkampen.", "5=Dei står framfor eit viktig val.",
+             "9=Kjem dei til makta, får vi betre skole.", "10=Kva ein god skole er, er dei ueinige om."});
+        row("a trailing space", "frmCgenitiv", {"rett", "1=Januar er den første månaden i året. "},
+            {"1=Januar er den første månaden i året."});
+        row("the keys", "frmCgenitiv", {},
+            {"nøkkel", "4=Greinene på treet har vakse fort.", "5=Eg klatra opp på hustaket.",
+             "6=Musikk er ei av dei positive sidene ved livet.", "8=Programleiaren blei glad for prisen.",
+             "9=Stortingsvedtaket blei ikkje populært.", "10=Partileiaren blei statsminister."});
     }
     void fasit()
     {

@@ -10,13 +10,16 @@
 
 namespace {
 
-// Forms the exercises accept beside the main forms, as a learner may keep them from Bokmål; the
-// Apertium analyser reads them as forms of "noko" and "gjere". And "keier", the present tense of
-// "keie seg", a weak verb like "greie" (greier); the analyser knows "keie" as a verb.
-const QSet<QString> Nynorsk = {"noe", "Noen", "gjøre", "keier"};
+// Bokmål forms that the exercises accept on purpose beside the Nynorsk ones, as a learner may keep
+// them; the Apertium analyser reads them as forms of "noko", "nokon" and "gjere". And "keier", the
+// present tense of "keie seg" that frmD9 asks for; the analyser knows the verb "keie" (its own
+// present is "keiar"). And "heildagsprøver", which frmG15 asks for: "heildag" (the analyser knows
+// it) and "prøver" joined by the s of compounds, as in the "heldagsprøver" of its source.
+const QSet<QString> Nynorsk = {"noe", "Noen", "noen", "gjøre", "keier", "heildagsprøver"};
 
-// Common pronouns that the nb_NO list lacks; the analyser reads them as indefinite pronouns.
-const QSet<QString> Bokmål = {"noe", "noen", "Noen"};
+// Common pronouns that the nb_NO list lacks; the analyser reads them as indefinite pronouns, and
+// "mi" as the feminine possessive ("dattera mi").
+const QSet<QString> Bokmål = {"noe", "noen", "Noen", "mi"};
 
 QStringList rette(const Skriveinnhald& r)
 {
@@ -31,6 +34,40 @@ QStringList prompts(const Skriveinnhald& r)
     QStringList l;
     for (const Skrivepunkt& p : r.punkt)
         l << u8(p.prompt);
+    return l;
+}
+
+// The words of every record that hunspell does not know, asked once per language for all records
+// together; nullopt when it could not be asked.
+struct Ukjende {
+    std::optional<QStringList> nn, nb;
+};
+
+const Ukjende& ukjende()
+{
+    static const Ukjende u = [] {
+        QStringList nn, nb;
+        for (const Skriveinnhald& r : alleSkriveoppgåver()) {
+            nn << rette(r);
+            nb << prompts(r);
+        }
+        return Ukjende{spelling::misspelt(nn, spelling::Nynorsk, Nynorsk),
+                       spelling::misspelt(nb, spelling::Bokmal, Bokmål)};
+    }();
+    return u;
+}
+
+// Those of the words of the texts.
+QStringList av(const QStringList& ukjende, const QStringList& tekstar)
+{
+    QSet<QString> ord;
+    for (const QString& t : tekstar)
+        for (const QString& o : spelling::words(t))
+            ord.insert(o);
+    QStringList l;
+    for (const QString& o : ukjende)
+        if (ord.contains(o))
+            l << o;
     return l;
 }
 
@@ -61,12 +98,13 @@ private slots:
         QFETCH(QString, vindauge);
         const Skriveinnhald* r = finnSkriveoppgåve(vindauge);
         QVERIFY(r);
-        const auto nn = spelling::misspelt(rette(*r), spelling::Nynorsk, Nynorsk);
-        QVERIFY2(nn, "hunspell with its nn_NO dictionary could not be asked");
-        QVERIFY2(nn->isEmpty(), qPrintable("Nynorsk: " + nn->join(u' ')));
-        const auto nb = spelling::misspelt(prompts(*r), spelling::Bokmal, Bokmål);
-        QVERIFY2(nb, "hunspell with its nb_NO dictionary could not be asked");
-        QVERIFY2(nb->isEmpty(), qPrintable("Bokmål: " + nb->join(u' ')));
+        const Ukjende& u = ukjende();
+        QVERIFY2(u.nn, "hunspell with its nn_NO dictionary could not be asked");
+        const QStringList nn = av(*u.nn, rette(*r));
+        QVERIFY2(nn.isEmpty(), qPrintable("Nynorsk: " + nn.join(u' ')));
+        QVERIFY2(u.nb, "hunspell with its nb_NO dictionary could not be asked");
+        const QStringList nb = av(*u.nb, prompts(*r));
+        QVERIFY2(nb.isEmpty(), qPrintable("Bokmål: " + nb.join(u' ')));
     }
 };
 

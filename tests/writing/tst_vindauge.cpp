@@ -212,6 +212,46 @@ private slots:
             row(w, "Command3", knapp({9000, 6000, 2000, 400}, "Repetisjon"));
         }
         row("frmD10", "Label9", prompt({1000, 4650, 4500, 360}, D, K, "I virkeligheten er personligheten viktigere."));
+
+        // Section G: the sentence layout in its colours with the wide buttons; some exercises
+        // widen the answer column to the left, one the prompts too.
+        const Farge B = 0x800000;
+        for (const char* w : {"frmG1", "frmG5", "frmG9"}) {
+            row(w, "Label21", hovud({1000, 600, 4500, 360}, B, K, "Bokmål:"));
+            row(w, "Label22", hovud({6500, 600, 4500, 360}, B, K, "Nynorsk:"));
+            row(w, "Text1", tekstboks({6500, 1050, 4500, 360}, 0xFFFFFF));
+            row(w, "Text10", tekstboks({6500, 5100, 4500, 360}, Boksbak));
+            row(w, "Label25", instruksjon({1000, 5550, 7270, 1755}, 0xC0C0C0, InstruksjonSetningG));
+            row(w, "Command2", knapp({9000, 5550, 975, 400}, "Fasit"));
+            row(w, "Command1", knapp({10025, 5550, 975, 400}, "OK"));
+            row(w, "Command3", knapp({9000, 6000, 2000, 400}, "Repetisjon"));
+        }
+        row("frmG1", "Label4", prompt({1000, 2400, 4500, 360}, B, K, "Læreren forklarte grammatiske problemer."));
+        for (const char* w : {"frmG6", "frmG10", "frmG11", "frmG12", "frmG13", "frmG15"}) {
+            row(w, "Label22", hovud({6250, 600, 4750, 360}, B, K, "Nynorsk:"));
+            row(w, "Text1", tekstboks({6250, 1050, 4750, 360}, 0xFFFFFF));
+            row(w, "Text10", tekstboks({6250, 5100, 4750, 360}, Boksbak));
+            row(w, "Command1", knapp({10025, 5550, 975, 400}, "OK"));
+        }
+        row("frmG12", "Label10", prompt({1000, 5100, 4500, 360}, B, K, "Det var hjemmet mitt de første årene."));
+        row("frmG13", "Label21", hovud({1000, 600, 4600, 360}, B, K, "Bokmål:"));
+        row("frmG13", "Label1", prompt({1000, 1050, 4600, 360}, B, K, "Hvem leter etter meningen med livet?"));
+        row("frmG13", "Label10",
+            prompt({1000, 5100, 4600, 360}, B, K, "Mange ganger sitter jeg bare, sier filosofene."));
+        row("frmG14", "Label22", hovud({6100, 600, 4900, 360}, B, K, "Nynorsk:"));
+        row("frmG14", "Text1", tekstboks({6100, 1050, 4900, 360}, 0xFFFFFF));
+        row("frmG14", "Text5", tekstboks({6100, 2850, 4900, 360}, Boksbak));
+        row("frmG14", "Label5", prompt({1000, 2850, 4500, 360}, B, K, "De var ikke patrioter, alle sammen."));
+
+        // The genitive window: black heads, black on white prompts, the default grey instruction.
+        row("frmCgenitiv", "Label21", hovud({1000, 600, 4500, 360}, 0x000000, K, "Bokmål:"));
+        row("frmCgenitiv", "Label22", hovud({6500, 600, 4500, 360}, 0x000000, K, "Nynorsk:"));
+        row("frmCgenitiv", "Label1",
+            prompt({1000, 1050, 4500, 360}, 0xFFFFFF, 0x000000, "Januar er årets første måned."));
+        row("frmCgenitiv", "Text1", tekstboks({6500, 1050, 4500, 360}, 0xFFFFFF));
+        row("frmCgenitiv", "Label25", instruksjon({1000, 5550, 7270, 1755}, Knappeflate, InstruksjonGenitiv));
+        row("frmCgenitiv", "Command2", knapp({9000, 5550, 975, 400}, "Fasit"));
+        row("frmCgenitiv", "Command1", knapp({10025, 5550, 975, 400}, "OK"));
     }
     void controls()
     {
@@ -243,6 +283,10 @@ private slots:
         QTest::newRow("frmD6") << u8("frmD6") << u8("Oppgåve 6 (Ord og uttrykk)") << 0x66CC66u << 20;
         QTest::newRow("frmD9") << u8("frmD9") << u8("Oppgåve 9 (ord og uttrykk)") << 0x66CC66u << 10;
         QTest::newRow("frmD12") << u8("frmD12") << u8("Oppgåve 12 (ord og uttrykk)") << 0x66CC66u << 10;
+        QTest::newRow("frmG1") << u8("frmG1") << u8("Oppgåve 1 (omskriving)") << 0xC0C000u << 10;
+        QTest::newRow("frmG5") << u8("frmG5") << u8("Oppgåve 5 (ord og uttrykk)") << 0xC0C000u << 10;
+        QTest::newRow("frmG13") << u8("frmG13") << u8("Oppgåve 13 (omskriving)") << 0xC0C000u << 10;
+        QTest::newRow("frmCgenitiv") << u8("frmCgenitiv") << u8("Genitiv (omskriving)") << 0x80FFFFu << 10;
     }
     void frame()
     {
@@ -282,6 +326,9 @@ private slots:
         QTest::newRow("frmD10") << u8("frmD10") << u8("frmD");
         QTest::newRow("section G") << u8(G) << u8("frmG");
         QTest::newRow("section C") << u8(I) << u8("frmC");
+        QTest::newRow("frmG1") << u8("frmG1") << u8("frmG");
+        QTest::newRow("frmG15") << u8("frmG15") << u8("frmG");
+        QTest::newRow("frmCgenitiv") << u8("frmCgenitiv") << u8("frmC");
     }
     void waysOut()
     {
@@ -374,6 +421,22 @@ private slots:
              "fasit"},
             {"9"}, {{"rett=b", "2=ri:Det er i alle fall ikkje mangel på tilbod."}},
             {"rett=bu", "2=biu:Det er i alle fall ikkje mangel på tilbod."});
+        row("Fasit writes item 4's third sentence", "frmG1", {"fasit"}, {}, {},
+            {"nøkkel=riu", "4=riu:Læraren forklarte grammatiske problem."});
+        row("item 4's second sentence with spaces", "frmG1",
+            {"rett", "4=  Læraren forklarde grammatiske problem. ", "ok"}, {"rett"},
+            {{"rett=b", "4=b:Læraren forklarde grammatiske problem."}},
+            {"rett=b", "4=b:Læraren forklarde grammatiske problem."});
+        row("all right", "frmG4", {"rett", "ok"}, {"rett"}, {{"rett=b"}}, {"rett=b"});
+        row("a leading space stays, is wrong and goes", "frmCgenitiv",
+            {"rett", "1= Januar er den første månaden i året.", "ok"}, {"9"},
+            {{"rett=b", "1=ri: Januar er den første månaden i året."}}, {"rett=b", "1=bi:"});
+        row("a trailing space stays, is wrong and goes", "frmCgenitiv",
+            {"rett", "3=Barnefaren bur i Austerrike. ", "ok"}, {"9"},
+            {{"rett=b", "3=ri:Barnefaren bur i Austerrike. "}}, {"rett=b", "3=bi:"});
+        row("OK after Fasit writes nothing back", "frmCgenitiv", {"fasit", "2= Skipskapteinen kjem frå Noreg. ", "ok"},
+            {"tips"}, {{"nøkkel=riu", "2=riu: Skipskapteinen kjem frå Noreg. "}},
+            {"nøkkel=riu", "2=riu: Skipskapteinen kjem frå Noreg. "});
     }
     void buttons()
     {
