@@ -38,9 +38,7 @@ const IkkjeBygd& ikkjeBygd()
             },
         .vindauge =
             {
-                "frmB31",    "frmB32",    "frmB33",    "frmB34",   "frmB35",    "frmB36",   "frmB37",
-                "frmB38",    "frmB39",    "frmB40",    "frmB41",   "frmB42",    "frmB43",   "frmB44",
-                "frmB46",    "frmB47",    "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
+                "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
                 "frmCgrad",  "frmD13",    "frmD14",    "frmD15",   "frmD16",    "frmD17",
             },
     };

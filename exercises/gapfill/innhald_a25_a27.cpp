@@ -148,7 +148,7 @@ std::vector<Luketekst> luketekstarA25A27()
                     {.linje = 8, .left = 1200, .width = 2145, .tekst = "Men no kom realistiske"},
                     {.linje = 8, .left = 5070, .width = 2175, .tekst = "for første gong i Noreg."},
                     {.linje = 9, .left = 1200, .width = 495, .tekst = "Også"},
-                    {.linje = 9, .left = 3480, .width = 3960, .tekst = "til Ibsen og Bjørnson, dei store i tiåra etter,"},
+                    {.linje = 9, .left = 3480, .width = 4005, .tekst = "av Ibsen og Bjørnson, dei store i tiåra etter,"},
                     {.linje = 10, .left = 1200, .width = 750, .tekst = "kom då:"},
                     {.linje = 10, .left = 3640, .width = 945, .tekst = "og særleg"},
                     {.linje = 10, .left = 6360, .width = 1440, .tekst = "som ofte hadde"},

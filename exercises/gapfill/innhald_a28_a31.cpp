@@ -25,7 +25,7 @@ Luketekst lagA28()
                 {.linje = 3, .left = 6960, .width = 870, .tekst = "til debatt."},
                 {.linje = 4, .left = 1200, .width = 6030, .tekst = "Dei skulle skildre livet slik det verkeleg var, og vende seg bort frå"},
                 {.linje = 5, .left = 2880, .width = 4275, .tekst = "om ei stor og ærerik fortid. Mange diktarar tok"},
-                {.linje = 6, .left = 2880, .width = 4725, .tekst = "hans på alvor, og bok etter bok kom ut. I Noreg leia"},
+                {.linje = 6, .left = 2880, .width = 4965, .tekst = "hans på alvor, og bok etter bok kom ut. I Noreg leidde"},
                 {.linje = 7, .left = 1200, .width = 1770, .tekst = "Bjørnson, Ibsen og"},
                 {.linje = 7, .left = 4680, .width = 2130, .tekst = "Kielland og Lie an, og i"},
                 {.linje = 8, .left = 2880, .width = 4380, .tekst = "stod August Strindberg og J. P. Jacobsen fram."},

@@ -60,6 +60,12 @@ bool kjendAvvik(const QString& namn, int luke)
     return namn == "frmB31" || (namn == "frmA27" && luke == 3);
 }
 
+// Gaps that stand level with the text of their line, not above it.
+bool iLinja(const QString& namn, int luke)
+{
+    return (namn == "frmB37" && luke == 9) || (namn == "frmB41" && luke == 6);
+}
+
 void rader()
 {
     QTest::addColumn<QString>("vindauge");
@@ -246,7 +252,9 @@ private slots:
             const Luke& l = r.luker[std::size_t(i - 1)];
             const QString kva = QStringLiteral("Text%1").arg(i);
             QVERIFY2(l.linje >= 1 && l.linje <= 14, qPrintable(kva));
-            if (kjendAvvik(vindauge, i))
+            if (iLinja(vindauge, i))
+                QVERIFY2(l.top == linjetopp(l.linje), qPrintable(kva));
+            else if (kjendAvvik(vindauge, i))
                 QVERIFY2(std::abs(l.top - gaptopp(l.linje)) <= 40, qPrintable(kva));
             else
                 QVERIFY2(l.top == gaptopp(l.linje), qPrintable(kva));

@@ -167,6 +167,23 @@ private slots:
         row("ÅRA", "frmA32", {"rett", "3= ÅRA "}, false, {"rett", "3=åra"}, "rett");
         row("saker where sakene is asked", "frmA32", {"rett", "8=saker"}, false, {"rett", "8=saker"}, "feil");
         row("merkelapp as listed", "frmA34", {"rett", "1=merkelapp"}, false, {"rett", "1=merkelapp"}, "rett");
+        // Section B: each gap takes any of its own forms, whatever tense the others are in.
+        row("hevda, skil, tar: tenses mixed", "frmB31", {"rett", "1=hevda", "4=skil", "7=tar"}, false,
+            {"rett", "1=hevda", "4=skil", "7=tar"}, "rett");
+        row("fins, dødde, falli, komi", "frmB34", {"rett", "1=fins", "2=dødde", "5=falli", "6=komi"}, false,
+            {"rett", "1=fins", "2=dødde", "5=falli", "6=komi"}, "rett");
+        row("HØRER with spaces", "frmB32", {"rett", "3= HØRER "}, false, {"rett"}, "rett");
+        row("LÅG with a space", "frmB35", {"rett", "7= LÅG"}, false, {"rett"}, "rett");
+        row("Lét and jamstilt", "frmB39", {"rett", "2=Lét", "6=jamstilt"}, false, {"rett", "2=lét", "6=jamstilt"}, "rett");
+        row("listed lese and seie as answers, skilde", "frmB40", {"rett", "3=lese", "5=seie", "6=skilde"}, false,
+            {"rett", "3=lese", "5=seie", "6=skilde"}, "rett");
+        row("listed ta(ke) where tok is asked", "frmB38", {"rett", "7=ta(ke)"}, false, {"rett", "7=ta(ke)"}, "feil");
+        row("listed trekkje where trekte is asked", "frmB37", {"rett", "1=trekkje"}, false, {"rett", "1=trekkje"}, "feil");
+        row("gikk with fekk", "frmB42", {"rett", "1=gikk", "8=fekk"}, false, {"rett", "1=gikk", "8=fekk"}, "rett");
+        row("sette in the gap of sat", "frmB46", {"rett", "2=sette"}, false, {"rett", "2=sette"}, "feil");
+        row("st-forms with one s-form", "frmB47", {"rett", "4=slåss"}, false, {"rett", "4=slåss"}, "feil");
+        row("s-forms with slåst", "frmB47", {"rett2", "4=slåst"}, false, {"rett2", "4=slåst"}, "feil");
+        row("s-forms, cleaned", "frmB47", {"rett2", "9= FINS "}, false, {"rett2"}, "rett");
     }
     void verdict()
     {

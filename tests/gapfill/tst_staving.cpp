@@ -16,9 +16,13 @@ const QSet<QString> Namn = {
 // Good Nynorsk that the dictionary does not know (each is in the Apertium analyser's lexicon, or
 // a regular compound of words that are).
 const QSet<QString> Fagord = {
-    "gudedikt", "innsamlar", "innsamlarar", "innsamlarane", "kollegaene", "nyrealist", "nyrealistar",
-    "poetiske",
+    "gudedikt", "indoeuropeiske", "innsamlar", "innsamlarar", "innsamlarane", "kollegaene", "krevjas", "krevs",
+    "nyrealist", "nyrealistar", "poetiske", "utbreie",
 };
+// Forms an exercise lists or accepts as the learner's alternative that neither dictionary has:
+// the -s infinitives of two st-verbs, made as the analyser's "krevjas" and "trivas" are, and
+// "utbreidt", which frmB44 takes beside "utbreidd" (the norm spells it "utbreitt").
+const QSet<QString> Godtekne = {"drøftas", "granskas", "utbreidt"};
 
 QStringList tekstar(const Luketekst& r)
 {
@@ -27,8 +31,12 @@ QStringList tekstar(const Luketekst& r)
         alle << u8(b.tekst);
     for (const Luke& l : r.luker)
         alle << u8(l.sett1) << u8(l.sett2);
-    for (const Ordlisteord& o : r.ordliste)
-        alle << u8(o.tekst);
+    // A listed verb with letters in brackets, "kom(m)e", stands for both its spellings.
+    static const QRegularExpression valfritt(QStringLiteral("\\((\\p{L}+)\\)"));
+    for (const Ordlisteord& o : r.ordliste) {
+        const QString ord = u8(o.tekst);
+        alle << QString(ord).replace(valfritt, QString()) << QString(ord).replace(valfritt, QStringLiteral("\\1"));
+    }
     return alle;
 }
 
@@ -56,7 +64,7 @@ private slots:
         QFETCH(QString, vindauge);
         const Luketekst* r = finnLuketekst(vindauge);
         QVERIFY(r);
-        const auto feil = spelling::misspelt(tekstar(*r), spelling::Nynorsk, Namn + Fagord);
+        const auto feil = spelling::misspelt(tekstar(*r), spelling::Nynorsk, Namn + Fagord + Godtekne);
         QVERIFY2(feil, "hunspell with its nn_NO dictionary could not be asked");
         QVERIFY2(feil->isEmpty(), qPrintable(feil->join(u' ')));
     }
