@@ -35,11 +35,7 @@ const IkkjeBygd& ikkjeBygd()
 {
     static const IkkjeBygd ikkje = {
         .typar = {},
-        .vindauge =
-            {
-                "frmCpers1", "frmCpers2", "frmCpers3", "frmCspør", "frmCandre",
-                "frmCgrad",  "frmD13",    "frmD14",    "frmD15",   "frmD16",    "frmD17",
-            },
+        .vindauge = {},
     };
     return ikkje;
 }

@@ -11,8 +11,8 @@ const Valtekst& valtekstAdjektiv()
         .venstre =
             {
                 "Butikken var{}til klokka ni,",
-                "så eg gjekk dit, men eg hadde{}",
-                "tid att før jul. Likevel var det heilt",
+                "så eg drog dit. Det var berre ei{}",
+                "tid att til jul. Likevel var det heilt",
                 "{}, for eg visste kva eg ville gje",
                 "i julegåve til mi{}kone og mine",
                 "{}barn. Eit{}og",
@@ -23,7 +23,7 @@ const Valtekst& valtekstAdjektiv()
                 "kjøpe eit{}spel til meg.",
                 "Han viste ein{}reaksjon.",
                 "Det blei ein{}situasjon. Det er",
-                "eit{}krav at kvart barn skal",
+                "eit{}krav at kvar unge skal",
                 "vere nøgd med ei{}gåve.",
                 "Eg har alltid eit{}forhold til min",
                 "{}familie, men like fullt",
@@ -53,7 +53,7 @@ const Valtekst& valtekstAdjektiv()
              .valliste = {"open", "open", "ope", "opne"},
              .rettsvar = "open",
              .rettleiing = "Svaret er gale! Det skal vere hankjønnsform i samsvar med 'butikk'."},
-            {.linje = 2, .left = 4540, .top = 800, .mellomrom = 20,
+            {.linje = 2, .left = 4540, .top = 800, .mellomrom = 19,
              .valliste = {"liten", "lita", "lite", "små"},
              .rettsvar = "lita",
              .rettleiing = "Svaret er gale! Det skal vere hokjønnsform i samsvar med 'tid'."},

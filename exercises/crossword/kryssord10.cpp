@@ -45,7 +45,7 @@ Kryssordoppgåve kryssord10()
                 {.namn = "Label58", .prefiks = "10A. ", .tekst = "Eksisterer"},
                 {.namn = "Label59", .prefiks = "10D. ", .tekst = "Tippar over ende"},
                 {.namn = "Label60", .prefiks = "11B. ", .tekst = "Fordrar", .breidd = 1995},
-                {.namn = "Label61", .prefiks = "11G. ", .tekst = "Hasta"},
+                {.namn = "Label61", .prefiks = "11G. ", .tekst = "Hasta (infinitiv)"},
                 {.namn = "Label85", .prefiks = "12A. ", .tekst = "Stort saltvatn"},
                 {.namn = "Label77", .prefiks = "12G. ", .tekst = "Klok"},
             },

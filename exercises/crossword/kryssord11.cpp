@@ -25,7 +25,7 @@ Kryssordoppgåve kryssord11()
         .loddrettX = 8400,
         .vassrett =
             {
-                {.namn = "Label43", .prefiks = "1A.   ", .tekst = "Publikum"},
+                {.namn = "Label43", .prefiks = "1A.   ", .tekst = "Dei som ser på"},
                 {.namn = "Label44", .prefiks = "2A.   ", .tekst = "Førebilete", .høgd = 200},
                 {.namn = "Label45", .prefiks = "2G.   ", .tekst = "Spise"},
                 {.namn = "Label47", .prefiks = "3A.   ", .tekst = "Spel for born", .breidd = 1995},

@@ -50,7 +50,7 @@ Kryssordoppgåve kryssord12()
         .loddrett =
             {
                 {.namn = "Label62", .prefiks = "A1.  ", .tekst = "Fengsla, tok fast", .breidd = 1995},
-                {.namn = "Label63", .prefiks = "B1.  ", .tekst = "Høna til storfuglen", .breidd = 1995},
+                {.namn = "Label63", .prefiks = "B1.  ", .tekst = "Storfuglhøne", .breidd = 1995},
                 {.namn = "Label64", .prefiks = "C1.  ", .tekst = "Tilby", .breidd = 1995},
                 {.namn = "Label65", .prefiks = "D1.  ", .tekst = "Forandrar", .breidd = 1995},
                 {.namn = "Label66", .prefiks = "E1.  ", .tekst = "Gode tankar"},
@@ -59,7 +59,7 @@ Kryssordoppgåve kryssord12()
                 {.namn = "Label69", .prefiks = "H1.  ", .tekst = "Stillheit"},
                 {.namn = "Label70", .prefiks = " I 1.  ", .tekst = "Norsk parti (fork.)", .breidd = 1995},
                 {.namn = "Label79", .prefiks = "J 1.  ", .tekst = "Motsett av opp"},
-                {.namn = "Label71", .prefiks = "K1.  ", .tekst = "Kommune i Finland"},
+                {.namn = "Label71", .prefiks = "K1.  ", .tekst = "Inari på svensk"},
                 {.namn = "Label86", .prefiks = "G3.  ", .tekst = "Verkstaden til smeden"},
                 {.namn = "Label80", .prefiks = "F4.  ", .tekst = "Flyte, renne"},
                 {.namn = "Label72", .prefiks = "H4.  ", .tekst = "Nattfuglen"},

@@ -28,7 +28,7 @@ Kryssordoppgåve kryssord5()
                 {.namn = "Label47", .prefiks = "3A. ", .tekst = "Feriefolk", .breidd = 1995},
                 {.namn = "Label48", .prefiks = "4C. ", .tekst = "Fø opp (dyr)"},
                 {.namn = "Label49", .prefiks = "4G. ", .tekst = "Gjere senga klar", .breidd = 1995},
-                {.namn = "Label50", .prefiks = "5A. ", .tekst = "Utdanna i jordbruk"},
+                {.namn = "Label50", .prefiks = "5A. ", .tekst = "Fagmann i jordbruk"},
                 {.namn = "Label51", .prefiks = "6A. ", .tekst = "Hua på hovudet"},
                 {.namn = "Label52", .prefiks = "6E. ", .tekst = "Arbeidarpartiet (fork.)"},
                 {.namn = "Label54", .prefiks = "7B. ", .tekst = "Sannsynleg"},

@@ -1,8 +1,8 @@
 #include "innhald.h"
 
 // Crossword 9: a 12 × 9 grid of 91 boxes, checked all or nothing; its 26 across lines reach
-// below the frame, and both panels end there. Down I1 is the boy's name EIRIK, with ART at
-// C3; down E11 is EM, the initials of Edvard Munch, the E of REISA and the first M of MM.
+// below the frame, and both panels end there. Down I1 and C3 are the boys' names EIRIK and ARE;
+// down E11 is EM, the initials of Edvard Munch, the E of REISA and the first M of MM.
 
 Kryssordoppgåve kryssord9()
 {
@@ -16,7 +16,7 @@ Kryssordoppgåve kryssord9()
                 "OD#UM#KEI",
                 "REALISTAR",
                 "FARANE#NI",
-                "ALT#OI#DK",
+                "ALE#OI#DK",
                 "TA#ISETE#",
                 "T#BRYR#RO",
                 "ARIAR#ATT",
@@ -36,7 +36,7 @@ Kryssordoppgåve kryssord9()
                 {.namn = "Label48", .prefiks = "3A.   ", .tekst = "Nøkterne folk"},
                 {.namn = "Label49", .prefiks = "4A.   ", .tekst = "Truslane", .breidd = 1995},
                 {.namn = "Label50", .prefiks = "4H.   ", .tekst = "Talet etter åtte"},
-                {.namn = "Label51", .prefiks = "5A.   ", .tekst = "Allting"},
+                {.namn = "Label51", .prefiks = "5A.   ", .tekst = "Fø opp (dyr)"},
                 {.namn = "Label52", .prefiks = "5E.   ", .tekst = "Utrop av undring"},
                 {.namn = "Label53", .prefiks = "5H.   ", .tekst = "Danmark (landskode)"},
                 {.namn = "Label54", .prefiks = "6A.   ", .tekst = "Gripe"},
@@ -44,7 +44,7 @@ Kryssordoppgåve kryssord9()
                 {.namn = "Label56", .prefiks = "7C.   ", .tekst = "Tek omsyn til andre:"},
                 {.namn = "Label57", .blanke = 8, .tekst = "... seg om dei"},
                 {.namn = "Label58", .prefiks = "7H.   ", .tekst = "Fred og ..."},
-                {.namn = "Label59", .prefiks = "8A.   ", .tekst = "Songnummer i opera"},
+                {.namn = "Label59", .prefiks = "8A.   ", .tekst = "Solosongar i opera"},
                 {.namn = "Label60", .prefiks = "8G.   ", .tekst = "Tilbake, igjen", .breidd = 1995},
                 {.namn = "Label61", .prefiks = "9C.   ", .tekst = "Forfedrar"},
                 {.namn = "Label85", .prefiks = "9H.   ", .tekst = "Bindeord"},
@@ -65,9 +65,9 @@ Kryssordoppgåve kryssord9()
                 {.namn = "Label66", .prefiks = "G1.   ", .tekst = "Nakenmåleri"},
                 {.namn = "Label67", .prefiks = "H1.   ", .tekst = "Utdøydd urmenneske", .breidd = 1995},
                 {.namn = "Label68", .prefiks = " I1.   ", .tekst = "Gutenamn"},
-                {.namn = "Label69", .prefiks = "C3.   ", .tekst = "Slag, sort"},
-                {.namn = "Label70", .prefiks = "F3.   ", .tekst = "Det motsette av tap", .breidd = 1995},
-                {.namn = "Label71", .prefiks = "D6.   ", .tekst = "Folk frå Teheran"},
+                {.namn = "Label69", .prefiks = "C3.   ", .tekst = "Gutenamn"},
+                {.namn = "Label70", .prefiks = "F3.   ", .tekst = "Ytrar, fortel", .breidd = 1995},
+                {.namn = "Label71", .prefiks = "D6.   ", .tekst = "Mann frå Teheran"},
                 {.namn = "Label72", .prefiks = "C7.   ", .tekst = "Dei lagar honning"},
                 {.namn = "Label76", .prefiks = " I7.   ", .tekst = "Den tidlege morgonen"},
                 {.namn = "Label77", .prefiks = " F9.  ", .tekst = "Band, stropp"},

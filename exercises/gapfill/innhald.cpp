@@ -13,6 +13,8 @@ const std::vector<Luketekst>& alleLuketekstar()
                  luketekstarB31B36,
                  luketekstarB37B41,
                  luketekstarB42B47,
+                 luketekstarC,
+                 luketekstarD13D17,
              })
             for (Luketekst& r : gruppe())
                 v.push_back(std::move(r));

@@ -25,3 +25,5 @@ std::vector<Luketekst> luketekstarA32A34();
 std::vector<Luketekst> luketekstarB31B36();
 std::vector<Luketekst> luketekstarB37B41();
 std::vector<Luketekst> luketekstarB42B47();
+std::vector<Luketekst> luketekstarC();
+std::vector<Luketekst> luketekstarD13D17();

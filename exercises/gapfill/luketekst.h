@@ -59,4 +59,5 @@ struct Luketekst {
     double knappPt = 12.0;
     const char* okNamn = "cmdOk";
     int uprettLuke = 0;  // 1..10: that gap starts upright
+    int tilbakeTopp = -1;  // twips: "Tilbake" alone stands off the layout's top
 };

@@ -59,6 +59,8 @@ Luketekstoppsett luketekstoppsett(const Luketekst& r, Seksjon seksjon)
     // A moved OK takes the other two along, at the layout's spacing.
     for (int i = 0; i < 3; ++i)
         o.knappar[i] = {ok.left, ok.top + topp[i] - topp[0], ok.width, ok.height};
+    if (r.tilbakeTopp >= 0)
+        o.knappar[1].top = r.tilbakeTopp;
     return o;
 }
 

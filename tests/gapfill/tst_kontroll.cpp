@@ -184,6 +184,44 @@ private slots:
         row("st-forms with one s-form", "frmB47", {"rett", "4=slåss"}, false, {"rett", "4=slåss"}, "feil");
         row("s-forms with slåst", "frmB47", {"rett2", "4=slåst"}, false, {"rett2", "4=slåst"}, "feil");
         row("s-forms, cleaned", "frmB47", {"rett2", "9= FINS "}, false, {"rett2"}, "rett");
+        // The pronoun texts: spaces trimmed and case kept in frmCpers1 and frmCpers3, nothing
+        // cleaned in frmCpers2; the polite forms only with a capital.
+        row("dykk with a small letter", "frmCpers3", {"rett", "4=dykk"}, false, {"rett", "4=dykk"}, "feil");
+        row("Dykk with spaces round it", "frmCpers3", {"rett", "4= Dykk ", "6=  Dykk"}, false, {"rett"}, "rett");
+        row("de where De is asked", "frmCpers3", {"rett", "2=de"}, false, {"rett", "2=de"}, "feil");
+        row("deira by the second set", "frmCpers3", {"rett", "1=deira"}, false, {"rett", "1=deira"}, "rett");
+        row("a space after a right form", "frmCpers3", {"rett2", "9=min "}, false, {"rett2"}, "rett");
+        row("si with a leading space", "frmCpers2", {"rett", "1= si"}, false, {"rett", "1= si"}, "feil");
+        row("a space after a right form stays", "frmCpers2", {"rett", "10=ho "}, false, {"rett", "10=ho "}, "feil");
+        row("Si with a capital", "frmCpers2", {"rett", "1=Si"}, false, {"rett", "1=Si"}, "feil");
+        row("honom and hennes", "frmCpers2", {"rett", "2=honom", "8=hennes"}, false,
+            {"rett", "2=honom", "8=hennes"}, "rett");
+        row("han with vi", "frmCpers1", {"rett", "4=vi"}, false, {"rett", "4=vi"}, "rett");
+        row("honom with eg", "frmCpers1", {"rett2"}, false, {"rett2"}, "rett");
+        row("honom with vi", "frmCpers1", {"rett", "2=honom", "4=vi"}, false, {"rett", "2=honom", "4=vi"}, "feil");
+        row("honom with me", "frmCpers1", {"rett2", "4=me"}, false, {"rett2", "4=me"}, "feil");
+        row("a space after a right form", "frmCpers1", {"rett", "10=meg "}, false, {"rett"}, "rett");
+        row("Meg with a capital", "frmCpers1", {"rett", "10=Meg"}, false, {"rett", "10=Meg"}, "feil");
+        // Two sets elsewhere in section C, and the comparison forms.
+        row("kor where kvar stands: second set", "frmCspør", {"rett", "6=kor"}, false, {"rett", "6=kor"}, "rett");
+        row("kvar where only kor fits", "frmCspør", {"rett", "2=kvar"}, false, {"rett", "2=kvar"}, "feil");
+        row("kvar where only kor fits, second set", "frmCspør", {"rett2", "2=kvar"}, false, {"rett2", "2=kvar"},
+            "feil");
+        row("begge by the second set", "frmCandre", {"rett", "6=begge"}, false, {"rett", "6=begge"}, "rett");
+        row("sjølv where sjølve is asked", "frmCandre", {"rett", "7=sjølv"}, false, {"rett", "7=sjølv"}, "feil");
+        row("Færraste with spaces", "frmCgrad", {"rett", "10= Færraste "}, false, {"rett"}, "rett");
+        row("færrast as listed", "frmCgrad", {"rett", "10=færrast"}, false, {"rett", "10=færrast"}, "feil");
+        // Section D: the listed word, letter for letter, in its own gap only.
+        row("a word of the list that fills no gap", "frmD13", {"rett", "5=bodskap"}, false, {"rett", "5=bodskap"},
+            "feil");
+        row("desse and kvar in each other's gaps", "frmD13", {"rett", "3=desse", "4=kvar"}, false,
+            {"rett", "3=desse", "4=kvar"}, "feil");
+        row("capitals and spaces", "frmD13", {"rett", "1= Avgjere ", "8=AUSTLENDING "}, false, {"rett"}, "rett");
+        row("an ending added", "frmD13", {"rett", "6=lågtonen"}, false, {"rett", "6=lågtonen"}, "feil");
+        row("an ending taken off", "frmD13", {"rett", "10=endingar"}, false, {"rett", "10=endingar"}, "feil");
+        row("samband, the answer of frmD15", "frmD16", {"rett", "4=samband"}, false, {"rett", "4=samband"}, "feil");
+        row("framfor, the answer of frmD13", "frmD17", {"rett", "5=framfor"}, false, {"rett", "5=framfor"}, "feil");
+        row("elles, an answer of frmD17", "frmD15", {"rett", "9=elles"}, false, {"rett", "9=elles"}, "feil");
     }
     void verdict()
     {
@@ -254,6 +292,10 @@ private slots:
         row("solved, then a capital word with spaces", "frmA21", {"rett", "ok", "7=   INNSKRIFTENE", "ok"},
             {"rett", "klart"}, {"rett"}, "løyst");
         row("reopened", "frmA21", {"rett", "ok", "opne"}, {"rett"}, {}, "start");
+        row("solved, then a space typed: nothing written back", "frmCpers2", {"rett", "ok", "1= si ", "ok"},
+            {"rett", "klart"}, {"rett", "1= si "}, "løyst");
+        row("Text10 upright until solved", "frmD14", {"rett", "ok"}, {"rett"}, {"rett"}, "løyst");
+        row("Text10 upright again when reopened", "frmD14", {"rett", "ok", "opne"}, {"rett"}, {}, "start");
     }
 
     void window()

@@ -104,6 +104,38 @@ private slots:
         row("frmA29", "Label11", {1000, 600, 7005, 5400}, 0xFFFFFF, 0x000000, 9.75, false, true, V, "");
         row("frmA34", "Text1", {1200, 1040, 2000, 360}, 0x0000C0, 0xFFFFFF, 9.75, true, true, M, "");
         row("frmA34", "Text10", {4800, 4740, 2000, 360}, 0x0000C0, 0xFFFFFF, 9.75, true, true, M, "");
+        const auto H = Alignment::Right;
+        row("frmCpers1", "Text2", {2200, 1410, 1635, 360}, 0x80FFFF, 0x000000, 9.75, true, true, M, "");
+        row("frmCpers1", "lblOrd13", {7800, 5700, 3200, 300}, 0xFFFFFF, 0x000000, 9.75, false, false, V,
+            "dei, dei, deira [deires]");
+        row("frmCpers1", "Command1", {9000, 7200, 2000, 400}, Knappeflate, Knappetekst, 12, false, false, M,
+            "Hovudmenyen");
+        row("frmCpers3", "cmdTilbake", {9000, 6645, 2000, 400}, Knappeflate, Knappetekst, 12, false, false, M,
+            "Tilbake");
+        row("frmCgrad", "cmdTilbake", {9000, 6645, 2000, 400}, Knappeflate, Knappetekst, 12, false, false, M,
+            "Tilbake");
+        row("frmCgrad", "lblOrd1", {8200, 600, 2800, 300}, 0xFFFFFF, 0x000000, 9.75, false, false, V, "få");
+        row("frmCgrad", "lblOrd2", {8200, 900, 2800, 300}, 0xFFFFFF, 0x000000, 9.75, false, false, M, "færre");
+        row("frmCgrad", "lblOrd18", {8200, 5700, 2800, 300}, 0xFFFFFF, 0x000000, 9.75, false, false, H, "verst");
+        row("frmCspør", "lblOrd6", {8100, 3400, 2200, 360}, 0xFFFFFF, 0x000000, 9.75, false, false, V, "kvifor");
+        row("frmCspør", "cmdTilbake", {8100, 6650, 2200, 400}, Knappeflate, Knappetekst, 12, false, false, M,
+            "Tilbake");
+        row("frmD13", "cmdOK", {8100, 6300, 1900, 400}, Knappeflate, Knappetekst, 9.75, false, false, M, "OK");
+        const char* ordOgUttrykk =
+            "10 av dei 18 orda skal plasserast rett i denne teksten. Klikk i ruta og skriv. Du kan i tillegg bruke "
+            "tabulatortasten for å flytte til neste rute. Det speler inga rolle om du ikkje tar orda i rekkjefølgje. "
+            "Små eller store bokstavar kan nyttast etter val. Klikk 'OK' for å kontrollere. Du får ikkje vite kva "
+            "som rett før du har klart alt sjølv!";
+        row("frmD13", "Label25", {1000, 6300, 7000, 1300}, Knappeflate, 0x000000, 9.75, false, false, V,
+            ordOgUttrykk);
+        row("frmD14", "Text10", {5830, 5110, 1600, 360}, 0x66CC66, 0xC00000, 9.75, false, true, M, "");
+        row("frmD14", "Text9", {4140, 3630, 1600, 360}, 0x66CC66, 0xC00000, 9.75, true, true, M, "");
+        row("frmD15", "Label11", {1000, 600, 7005, 5400}, 0xCC0000, 0xFFFFFF, 9.75, false, true, V, "");
+        row("frmD15", "cmdOk", {8100, 6300, 1900, 400}, Knappeflate, Knappetekst, 12, false, false, M, "OK");
+        row("frmD16", "Label11", {1005, 600, 7000, 5400}, 0xCC0000, 0xFFFFFF, 9.75, false, true, V, "");
+        row("frmD16", "lblOrd18", {8400, 5700, 1600, 255}, 0xCC0000, 0xFFFFFF, 9.75, false, false, V, "verknad");
+        row("frmD17", "Label25", {1000, 6300, 7000, 1300}, 0xC0C0C0, 0x000000, 9.75, false, false, V,
+            ordOgUttrykk);
     }
 
     void controls()

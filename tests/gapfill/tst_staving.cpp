@@ -16,9 +16,11 @@ const QSet<QString> Namn = {
 // Good Nynorsk that the dictionary does not know (each is in the Apertium analyser's lexicon, or
 // a regular compound of words that are).
 const QSet<QString> Fagord = {
-    "gudedikt", "indoeuropeiske", "innsamlar", "innsamlarar", "innsamlarane", "kollegaene", "krevjas", "krevs",
-    "nyrealist", "nyrealistar", "poetiske", "utbreie",
+    "gudedikt", "høgtone", "indoeuropeiske", "innsamlar", "innsamlarar", "innsamlarane", "kollegaene", "kollegaer",
+    "krevjas", "krevs", "nyrealist", "nyrealistar", "ordpar", "poetiske", "utbreie",
 };
+// A letter named as a sound: the thick l of the dialects ("tjukk l").
+const QSet<QString> Bokstavar = {"l"};
 // Forms an exercise lists or accepts as the learner's alternative that neither dictionary has:
 // the -s infinitives of two st-verbs, made as the analyser's "krevjas" and "trivas" are, and
 // "utbreidt", which frmB44 takes beside "utbreidd" (the norm spells it "utbreitt").
@@ -64,7 +66,7 @@ private slots:
         QFETCH(QString, vindauge);
         const Luketekst* r = finnLuketekst(vindauge);
         QVERIFY(r);
-        const auto feil = spelling::misspelt(tekstar(*r), spelling::Nynorsk, Namn + Fagord + Godtekne);
+        const auto feil = spelling::misspelt(tekstar(*r), spelling::Nynorsk, Namn + Fagord + Godtekne + Bokstavar);
         QVERIFY2(feil, "hunspell with its nn_NO dictionary could not be asked");
         QVERIFY2(feil->isEmpty(), qPrintable(feil->join(u' ')));
     }
