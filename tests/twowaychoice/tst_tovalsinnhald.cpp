@@ -96,12 +96,12 @@ private slots:
     {
         QFETCH(QString, vindauge);
         const Tovalsoppgåve& r = record(vindauge);
-        const QStringList spec = Ord.at(vindauge).split(u' ');
-        QCOMPARE(spec.size(), 30);
+        const QStringList rader = Ord.at(vindauge).split(u' ');
+        QCOMPARE(rader.size(), 30);
         QStringList feil;
         for (int k = 1; k <= 30; ++k) {
             const QString tekst = u8(linje(r, k).tekst);
-            const QStringList d = spec.at(k - 1).split(u'/');
+            const QStringList d = rader.at(k - 1).split(u'/');
             auto fault = [&](const QString& kva) { feil << QStringLiteral("line %1 \"%2\": %3").arg(k).arg(tekst, kva); };
             const auto runs = Run.globalMatch(tekst);
             QList<QRegularExpressionMatch> run;
@@ -113,7 +113,7 @@ private slots:
             if (!inne) {
                 if (!run.isEmpty())
                     fault("a run of spaces at a place that ends the line");
-                const bool mellomrom = spec.at(k - 1).endsWith(u'+');
+                const bool mellomrom = rader.at(k - 1).endsWith(u'+');
                 if (tekst.endsWith(u' ') != mellomrom || tekst.endsWith(QStringLiteral("  ")))
                     fault("the space before the marker");
                 if (d.first() != "e" && d.first() != "e+" &&
