@@ -18,7 +18,7 @@ Luketekst lagA28()
         .tekst =
             {
                 {.linje = 1, .left = 1200, .width = 1830, .tekst = "Realismen kom hit i"},
-                {.linje = 1, .left = 4800, .width = 2655, .tekst = "etter 1870, og startskotet var"},
+                {.linje = 1, .left = 4800, .width = 2655, .tekst = "etter 1870, og det starta med"},
                 {.linje = 2, .left = 2880, .width = 4590, .tekst = "som kritikaren Georg Brandes heldt i København."},
                 {.linje = 3, .left = 1200, .width = 1035, .tekst = "Han ville at"},
                 {.linje = 3, .left = 3960, .width = 1200, .tekst = "skulle ta opp"},
@@ -78,7 +78,7 @@ Luketekst lagA29()
             {
                 {.linje = 1, .left = 1200, .width = 3345, .tekst = "Naturalismen kom frå Frankrike, der"},
                 {.linje = 1, .left = 6360, .width = 1515, .tekst = "kring Émile Zola"},
-                {.linje = 2, .left = 1200, .width = 2445, .tekst = "i Paris ytterlegare skjerpte"},
+                {.linje = 2, .left = 1200, .width = 2385, .tekst = "i Paris ytterlegare skjerpa"},
                 {.linje = 2, .left = 5400, .width = 2085, .tekst = "om sanning. Dei henta"},
                 {.linje = 3, .left = 2880, .width = 4860, .tekst = "frå naturvitskapen og ville arbeide like nøyaktig som"},
                 {.linje = 4, .left = 1200, .width = 5160, .tekst = "ein forskar. Naturalismen nådde Noreg på 1880-talet, og"},
@@ -201,7 +201,7 @@ Luketekst lagA31()
                 {.linje = 2, .left = 3240, .width = 1935, .tekst = "følgde etter dei store"},
                 {.linje = 2, .left = 6840, .width = 255, .tekst = "frå"},
                 {.linje = 3, .left = 1200, .width = 5070, .tekst = "1800-talet. Ibsen, Bjørnson, Lie og Kielland gjekk bort i"},
-                {.linje = 4, .left = 1200, .width = 6075, .tekst = "mellom 1906 og 1910. Den nye retninga vart kalla nyrealismen, og"},
+                {.linje = 4, .left = 1200, .width = 6420, .tekst = "mellom 1906 og 1910. Den nye generasjonen vart kalla nyrealistar, og"},
                 {.linje = 5, .left = 1200, .width = 2835, .tekst = "mange av dei skreiv historiske"},
                 {.linje = 5, .left = 5830, .width = 240, .tekst = "og"},
                 {.linje = 6, .left = 1200, .width = 3975, .tekst = "om slekt og bygd. Men dei ville også forstå"},

@@ -75,7 +75,7 @@ std::vector<Luketekst> luketekstarB31B36()
                 {
                     {.linje = 1, .left = 1200, .width = 390, .tekst = "Ofte"},
                     {.linje = 1, .left = 3360, .width = 2640, .tekst = "ein språka i verda som store"},
-                    {.linje = 2, .left = 1200, .width = 6270, .tekst = "tre med greiner og kvister. Dei språka som er i slekt med kvarandre,"},
+                    {.linje = 2, .left = 1200, .width = 6270, .tekst = "tre med greiner og kvistar. Dei språka som er i slekt med kvarandre,"},
                     {.linje = 3, .left = 2915, .width = 3075, .tekst = "eit felles tre med same rot. Norsk"},
                     {.linje = 3, .left = 7680, .width = 180, .tekst = "til"},
                     {.linje = 4, .left = 1200, .width = 5925, .tekst = "det indoeuropeiske treet, saman med dei fleste språka i Europa."},
@@ -199,7 +199,7 @@ std::vector<Luketekst> luketekstarB31B36()
                     {.linje = 8, .left = 1200, .width = 645, .tekst = "Pesten"},
                     {.linje = 8, .left = 3600, .width = 3090, .tekst = "samfunnet, og dei nye skrivarane"},
                     {.linje = 9, .left = 2880, .width = 3660, .tekst = "eit språk med færre kasusendingar, slik"},
-                    {.linje = 10, .left = 1200, .width = 2100, .tekst = "folk flest tala. Med tida"},
+                    {.linje = 10, .left = 1200, .width = 2415, .tekst = "folk flest snakka. Med tida"},
                     {.linje = 11, .left = 2880, .width = 3915, .tekst = "dei seg med mange av dei gamle formene."},
                     {.linje = 12, .left = 1200, .width = 705, .tekst = "Alt slikt"},
                     {.linje = 12, .left = 3600, .width = 2925, .tekst = "saman med at Noreg gjekk inn i"},
@@ -313,7 +313,7 @@ std::vector<Luketekst> luketekstarB31B36()
                     {.linje = 11, .left = 2880, .width = 4860, .tekst = "gammalnorsk godt og ville byggje på ein rein dialekt"},
                     {.linje = 12, .left = 1200, .width = 3735, .tekst = "som låg tett opp til norrønt. Historikaren"},
                     {.linje = 12, .left = 6750, .width = 510, .tekst = "at ein"},
-                    {.linje = 13, .left = 1200, .width = 4170, .tekst = "slik ville få eit reint og ekte norsk skriftspråk."},
+                    {.linje = 13, .left = 1200, .width = 5100, .tekst = "på den måten ville få eit reint og ekte norsk skriftspråk."},
                     {.linje = 14, .left = 1200, .width = 3930, .tekst = "Men kva for ein dialekt skulle ein då velje?"},
                 },
             .ordliste =

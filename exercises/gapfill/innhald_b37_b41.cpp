@@ -20,7 +20,7 @@ std::vector<Luketekst> luketekstarB37B41()
                     {.linje = 2, .left = 1200, .width = 6240, .tekst = "liner i norsk språkplanlegging: fornorsking av dansken eller eit nytt"},
                     {.linje = 3, .left = 1200, .width = 2535, .tekst = "skriftspråk. Vel ti år seinare"},
                     {.linje = 3, .left = 5435, .width = 2415, .tekst = "Ivar Aasen den andre lina."},
-                    {.linje = 4, .left = 1200, .width = 6135, .tekst = "Skriftspråket hans skulle ikkje vere bygt på ein enkelt dialekt, men"},
+                    {.linje = 4, .left = 1200, .width = 6195, .tekst = "Skriftspråket hans skulle ikkje vere bygd på ein enkelt dialekt, men"},
                     {.linje = 5, .left = 1200, .width = 720, .tekst = "derimot"},
                     {.linje = 5, .left = 3600, .width = 2310, .tekst = "på alle dialektane. Aasen"},
                     {.linje = 6, .left = 1200, .width = 4905, .tekst = "dette med at alle dialektane var norske. I åra 1842–46"},

@@ -22,7 +22,7 @@ std::vector<Luketekst> luketekstarB42B47()
                     {.linje = 4, .left = 1200, .width = 2640, .tekst = "Dei fleste av leiarane i rørsla"},
                     {.linje = 4, .left = 5520, .width = 2265, .tekst = "samnorsk som framtida."},
                     {.linje = 5, .left = 1200, .width = 960, .tekst = "Partiet var"},
-                    {.linje = 5, .left = 3940, .width = 3525, .tekst = "i Stortinget heile tida, men først i 1935"},
+                    {.linje = 5, .left = 3940, .width = 2880, .tekst = "i Stortinget heile tida, og i 1935"},
                     {.linje = 6, .left = 1200, .width = 2205, .tekst = "kom det til makt. Partiet"},
                     {.linje = 6, .left = 5160, .width = 2010, .tekst = "med Bondepartiet, og"},
                     {.linje = 7, .left = 1200, .width = 3240, .tekst = "ein kriseavtale mellom dei to partia"},
@@ -90,7 +90,7 @@ std::vector<Luketekst> luketekstarB42B47()
                     {.linje = 12, .left = 1200, .width = 2505, .tekst = "Dei fleste av dei som flytta,"},
                     {.linje = 12, .left = 5430, .width = 2115, .tekst = "seg i byane, og der dei"},
                     {.linje = 13, .left = 2880, .width = 3150, .tekst = ", var skulane stort sett på bokmål."},
-                    {.linje = 14, .left = 1200, .width = 5220, .tekst = "Slik miste nynorsken mange brukarar i tiåra etter krigen."},
+                    {.linje = 14, .left = 1200, .width = 5175, .tekst = "Slik tapte nynorsken mange brukarar i tiåra etter krigen."},
                 },
             .ordliste =
                 {
@@ -146,7 +146,7 @@ std::vector<Luketekst> luketekstarB42B47()
                     {.linje = 11, .left = 4800, .width = 1410, .tekst = "seg. I 1972 vart"},
                     {.linje = 12, .left = 1200, .width = 1545, .tekst = "nemnda frå 1952"},
                     {.linje = 12, .left = 4440, .width = 2700, .tekst = "av Norsk språkråd, som ikkje"},
-                    {.linje = 13, .left = 1200, .width = 5565, .tekst = "hadde samling av måla som oppgåve. Seinare rettskrivingar"},
+                    {.linje = 13, .left = 1200, .width = 6150, .tekst = "hadde samling av måla som hovudoppgåve. Seinare rettskrivingar"},
                     {.linje = 14, .left = 1200, .width = 1065, .tekst = "har snarare"},
                     {.linje = 14, .left = 3960, .width = 2340, .tekst = "meir tradisjonelle former."},
                 },
