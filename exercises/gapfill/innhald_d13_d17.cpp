@@ -32,7 +32,7 @@ std::vector<Luketekst> luketekstarD13D17()
                     {.linje = 4, .left = 2880, .width = 4110, .tekst = "alt av to slag, som skil aust frå vest og nord."},
                     {.linje = 5, .left = 1200, .width = 2280, .tekst = "Folket på Austlandet har"},
                     {.linje = 5, .left = 5160, .width = 2460, .tekst = ", medan folk på Vestlandet"},
-                    {.linje = 6, .left = 1200, .width = 5970, .tekst = "og i Nord-Noreg har høgtone. Tonen sit særleg på trykkstavinga."},
+                    {.linje = 6, .left = 1200, .width = 6090, .tekst = "og i Nord-Noreg har høgtone. Tonen ligg særleg på trykkstavinga."},
                     {.linje = 7, .left = 1200, .width = 585, .tekst = "Vi kan"},
                     {.linje = 7, .left = 3480, .width = 3525, .tekst = "at tonen er det første vi legg merke til."},
                     {.linje = 8, .left = 1200, .width = 3060, .tekst = "Men tonen fortel ikkje alt. Har ein"},
