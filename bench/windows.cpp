@@ -138,7 +138,7 @@ int events()
     return 0;
 }
 
-int memory(int passes)
+int memory(int passes, const QString& only)
 {
     Navigator nav;
     registrerVindauge(nav);
@@ -147,7 +147,9 @@ int memory(int passes)
     settle();
     QTextStream out(stdout);
     out << "rss-menu " << plainqt::residentKb() << '\n';
-    const QStringList order = openingOrder(nav);
+    QStringList order = openingOrder(nav);
+    if (!only.isEmpty())
+        order = {only, QStringLiteral("frmHovudmeny")};
     std::map<QString, int> widgets;
     int drifted = 0;
     for (int pass = 1; pass <= passes; ++pass) {
@@ -191,7 +193,7 @@ int main(int argc, char** argv)
         if (QByteArray(argv[i]) == "--events")
             return events();
     if (memoryPasses)
-        return memory(memoryPasses);
+        return memory(memoryPasses, only);
 
     Navigator nav;
     registrerVindauge(nav);

@@ -11,6 +11,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -90,6 +93,11 @@ QWidget* Frontend::widget(const QString& control) const { return m_byName.value(
 
 void Frontend::opened(Form& form)
 {
+#ifdef __GLIBC__
+    // The windows closed before this one are gone by now: give the memory they held back to the
+    // system, so that moving from window to window does not make the program grow.
+    malloc_trim(0);
+#endif
     auto* w = new FormWindow;
     // Only the window on the screen closes the model's window: a close that reaches a window
     // already closed and waiting for deletion does nothing.
@@ -353,6 +361,8 @@ void Frontend::show(Shown& s)
         const QPalette& p = palette(c.kind, c.foreColor, c.backColor);
         if (c.kind == ControlKind::Button)
             static_cast<WrapButton*>(w)->setStylePalette(p);
+        else if (c.kind == ControlKind::ComboBox)
+            static_cast<ChoiceBox*>(w)->setStylePalette(p);
         else
             w->setPalette(p);
         s.fore = c.foreColor;

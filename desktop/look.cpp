@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleFactory>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Look {
 
@@ -54,6 +58,16 @@ void prepareApplication()
     if (done)
         return;
     done = true;
+#ifdef __GLIBC__
+    // Every opening makes a new window with a new backing store of a megabyte or two. With the C
+    // library's moving threshold those come from the heap, which they leave in pieces that it
+    // cannot give back; from a fixed threshold on, they are mapped and unmapped whole.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    // The style keeps pictures of what it has drawn, keyed by size, state and palette. The
+    // windows share a few palettes and sizes, which a small cache holds; a large one would only
+    // fill up with pictures of controls that are long closed.
+    QPixmapCache::setCacheLimit(256);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette p = QApplication::style()->standardPalette();
     for (int r = 0; r < QPalette::NColorRoles; ++r) {

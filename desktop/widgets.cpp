@@ -147,6 +147,29 @@ void ChoiceBox::setTypable(bool typable)
     QObject::disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
 }
 
+void ChoiceBox::setStylePalette(const QPalette& palette)
+{
+    setPalette(palette);
+    m_stylePalette = palette;
+    m_hasStylePalette = true;
+}
+
+void ChoiceBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    if (m_hasStylePalette)
+        opt.palette = m_stylePalette;
+    painter.setPen(opt.palette.color(QPalette::Text));
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        opt.palette.setBrush(QPalette::ButtonText, opt.palette.placeholderText());
+        opt.currentText = placeholderText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
 void ChoiceBox::wheelEvent(QWheelEvent* event)
 {
     if (!hasFocus()) {

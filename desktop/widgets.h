@@ -113,7 +113,16 @@ public:
     explicit ChoiceBox(QWidget* parent);
     // Gives the list a text field that takes typing.
     void setTypable(bool typable);
+    // The palette handed to the style, shared by the lists of the same colours, so that the style
+    // reuses what it has drawn for a list of the same size and state instead of keeping a new
+    // picture of every list it has ever drawn.
+    void setStylePalette(const QPalette& palette);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPalette m_stylePalette;
+    bool m_hasStylePalette = false;
 };
