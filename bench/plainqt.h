@@ -65,6 +65,7 @@ inline QWidget* window(const Form& form)
         case ControlKind::OptionButton: cw = new QRadioButton(text, w); break;
         case ControlKind::ComboBox: {
             auto* b = new QComboBox(w);
+            b->setEditable(c->editable);
             b->addItems(c->items);
             cw = b;
             break;

@@ -7,6 +7,9 @@
 // window by window, pass by pass. Prints "window <name> <program ms> <yardstick ms> <min> <median>
 // <max>" (medians, then the per-pass ratios).
 //
+// bench_windows --only <window> --side program|yardstick: only that window (and the main menu),
+// only that side, for a profiler to count what one opening costs.
+//
 // bench_windows --events: for each window, the palette and font changes and the paints that one
 // opening sends.
 //
@@ -173,9 +176,14 @@ int main(int argc, char** argv)
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     int passes = 7, memoryPasses = 0;
+    QString only, side;
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--passes")
-            passes = std::max(1, QByteArray(argv[i + 1]).toInt());
+            passes = std::max(0, QByteArray(argv[i + 1]).toInt());
+        else if (QByteArray(argv[i]) == "--only")
+            only = QString::fromUtf8(argv[i + 1]);
+        else if (QByteArray(argv[i]) == "--side")
+            side = QString::fromUtf8(argv[i + 1]);
         else if (QByteArray(argv[i]) == "--memory")
             memoryPasses = std::max(1, QByteArray(argv[i + 1]).toInt());
     }
@@ -193,7 +201,9 @@ int main(int argc, char** argv)
     nav.start(QStringLiteral("frmHovudmeny"));
     settle();
 
-    const QStringList order = openingOrder(nav);
+    QStringList order = openingOrder(nav);
+    if (!only.isEmpty())
+        order = {QStringLiteral("frmHovudmeny"), only};
     // The yardsticks' designs: the controls each window is built with.
     std::map<QString, std::unique_ptr<Form>> forms;
     for (const QString& name : order) {
@@ -220,7 +230,11 @@ int main(int argc, char** argv)
                     plain->show();
                 }));
             };
-            if (pass % 2) {
+            if (side == QLatin1String("program")) {
+                runProgram();
+            } else if (side == QLatin1String("yardstick")) {
+                runYardstick();
+            } else if (pass % 2) {
                 runYardstick();
                 runProgram();
             } else {
@@ -233,6 +247,8 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     for (const QString& name : order) {
+        if (!side.isEmpty() || passes == 0)
+            continue;
         const std::vector<double>& p = program[name];
         const std::vector<double>& y = yardstick[name];
         std::vector<double> r;

@@ -98,6 +98,11 @@ void Frontend::opened(Form& form)
             m_nav.closeCurrent();
     });
     w->setObjectName(form.name());
+    // The window's own colour and the font most controls have, before any control exists: the
+    // controls inherit them as they are made, with no change to pass on to them later.
+    w->setWindowTitle(form.caption);
+    m_formColour = form.backColor;
+    w->setBackground(Look::colour(form.backColor));
     const QSize size(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
     // A resizable window opens at its designed size and grows or shrinks around its controls,
     // which keep their places; every other window keeps its size.
@@ -131,8 +136,9 @@ void Frontend::opened(Form& form)
     form.focusRequest.clear();
     sweep(form);
     place(form);
-    w->show();
+    // Activated before it is mapped, so that the window is painted once, already active.
     w->activateWindow();
+    w->show();
     if (QWidget* f = first ? m_byName.value(first->name) : nullptr)
         f->setFocus(Qt::OtherFocusReason);
 }
@@ -308,12 +314,14 @@ const QPalette& Frontend::palette(ControlKind kind, Farge foreColor, Farge backC
     return m_palettes.emplace(key, p).first->second;
 }
 
-const QFont& Frontend::font(const Control& c)
+const QFont& Frontend::font(const Control& c) { return font(Control::FontKey{c.fontPt, c.bold, c.italic, c.underline}); }
+
+const QFont& Frontend::font(const Control::FontKey& k)
 {
-    const auto key = std::make_tuple(c.fontPt, c.bold, c.italic, c.underline);
+    const auto key = std::make_tuple(k.pt, k.bold, k.italic, k.underline);
     auto it = m_fonts.find(key);
     if (it == m_fonts.end())
-        it = m_fonts.emplace(key, Look::font(c)).first;
+        it = m_fonts.emplace(key, Look::font(k.pt, k.bold, k.italic, k.underline)).first;
     return it->second;
 }
 
@@ -322,11 +330,9 @@ void Frontend::sweep(Form& form)
     FormWindow* w = m_window;
     if (w->windowTitle() != form.caption)
         w->setWindowTitle(form.caption);
-    if (m_formColour != form.backColor || !w->testAttribute(Qt::WA_SetPalette)) {
+    if (m_formColour != form.backColor) {
         m_formColour = form.backColor;
-        QPalette p = QApplication::palette();
-        setRole(p, QPalette::Window, Look::colour(form.backColor), false);
-        w->setPalette(p);
+        w->setBackground(Look::colour(form.backColor));
     }
 
     for (Shown& s : m_shown)
@@ -352,8 +358,14 @@ void Frontend::show(Shown& s)
         s.fore = c.foreColor;
         s.back = c.backColor;
     }
-    if (s.fresh || s.pt != c.fontPt || s.bold != c.bold || s.italic != c.italic ||
-        s.underline != c.underline) {
+    if (s.fresh && Control::standardFont() == Control::FontKey{c.fontPt, c.bold, c.italic, c.underline}) {
+        // The application's font, which a new widget has.
+        s.pt = c.fontPt;
+        s.bold = c.bold;
+        s.italic = c.italic;
+        s.underline = c.underline;
+    } else if (s.fresh || s.pt != c.fontPt || s.bold != c.bold || s.italic != c.italic ||
+               s.underline != c.underline) {
         w->setFont(font(c));
         s.pt = c.fontPt;
         s.bold = c.bold;
@@ -463,5 +475,6 @@ void Frontend::showMessage(const Melding& m)
     // Modal over the open window; as a window of its own it takes none of that window's colours.
     QMessageBox box(icon, m.tittel, shownText(m.prompt), QMessageBox::Ok, m_window.data());
     box.setTextFormat(Qt::PlainText);
+    box.setFont(Look::messageFont());
     box.exec();
 }

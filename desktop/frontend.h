@@ -53,6 +53,7 @@ private:
     void show(Shown& shown);
     const QPalette& palette(ControlKind kind, Farge fore, Farge back);
     const QFont& font(const Control& control);
+    const QFont& font(const Control::FontKey& key);
     void place(const Form& form);
     bool isCurrent(const QWidget* window) const;
 

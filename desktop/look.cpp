@@ -22,6 +22,8 @@ QFont font(double pt, bool bold, bool italic, bool underline)
 
 QFont font(const Control& c) { return font(c.fontPt, c.bold, c.italic, c.underline); }
 
+QFont messageFont() { return font(9.75, false); }
+
 int pixels(int twips) { return int(std::lround(twips / 15.0)); }
 
 QRect pixelRect(const TwipRect& r)
@@ -61,7 +63,9 @@ void prepareApplication()
         p.setBrush(QPalette::Inactive, role, p.brush(QPalette::Active, role));
     }
     QApplication::setPalette(p);
-    QApplication::setFont(font(9.75, false));
+    // The font most controls have, so that they need none of their own.
+    const Control::FontKey k = Control::standardFont();
+    QApplication::setFont(font(k.pt, k.bold, k.italic, k.underline));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -13,6 +13,8 @@ namespace Look {
 QFont font(double pt, bool bold = true, bool italic = false, bool underline = false);
 QFont font(const Control& control);
 int pixelSize(double pt);
+// The font of the message boxes.
+QFont messageFont();
 
 // Twips to logical pixels, 15 to the pixel; every edge is rounded on its own.
 int pixels(int twips);

@@ -17,12 +17,18 @@ class FormWindow : public QWidget {
 public:
     FormWindow();
     void setCloseRequested(std::function<void()> closeRequested) { m_closeRequested = std::move(closeRequested); }
+    // The window's own colour, painted behind its controls. It is no palette of the window's, so
+    // its controls do not inherit it and a change of it passes on to none of them.
+    void setBackground(const QColor& colour);
+    QColor background() const { return m_background; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<void()> m_closeRequested;
+    QColor m_background;
 };
 
 // A push button whose caption wraps at word boundaries when it is wider than the button.

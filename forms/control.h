@@ -68,4 +68,13 @@ public:
     std::function<void()> onClick;  // run after the learner's click, tick or pick
 
     bool isLabel() const { return kind == ControlKind::Label; }
+
+    // A control's font: its size in points and its marks.
+    struct FontKey {
+        double pt;
+        bool bold, italic, underline;
+        bool operator==(const FontKey&) const = default;
+    };
+    // The font a control has unless its window says otherwise.
+    static FontKey standardFont() { return {9.75, true, false, false}; }
 };

@@ -139,7 +139,7 @@ void TestControls::controlsAreTheirKinds()
     QVERIFY(combo && !combo->isEditable());
     QCOMPARE(combo->currentIndex(), -1);  // "?" is none of the items
     QCOMPARE(combo->placeholderText(), QStringLiteral("?"));
-    QCOMPARE(s.window()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0));
+    QCOMPARE(s.window()->grab().toImage().pixelColor(1, 1), QColor(0xC0, 0xC0, 0));
     // Labels lie beneath the other controls, the later label in front of the earlier.
     QWidget* ok = s.widget("cmdOk");
     QCOMPARE(s.window()->childAt(ok->geometry().center()), ok);

@@ -4,6 +4,7 @@
 
 #include "common/farger.h"
 #include "desktop/look.h"
+#include "desktop/widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,12 @@ void TestShell::controlCarriesItsColours()
     Screen s(window);
     QWidget* w = control.isEmpty() ? s.window() : s.widget(control);
     QVERIFY(w);
+    if (control.isEmpty()) {
+        // The window paints its own colour behind its controls, in a corner where none stands.
+        QCOMPARE(static_cast<FormWindow*>(w)->background(), colour);
+        QCOMPARE(w->grab().toImage().pixelColor(1, 1), colour);
+        return;
+    }
     const auto r = QPalette::ColorRole(role);
     QCOMPARE(w->palette().color(QPalette::Active, r), colour);
     // The same while another window (a message box) is active.
