@@ -85,7 +85,7 @@ std::vector<Tovalsoppgåve> tovalsKomma5Komma6()
                     {.tekst = "mobba", .luke = 7470, .nøkkel = ""},
                     {.tekst = "og spytta etter", .luke = 8180, .nøkkel = ","},
                     {.tekst = "kamp etter kamp. Det vil verkeleg ingen", .luke = 10450, .nøkkel = ","},
-                    {.tekst = "og eg forstår særs godt", .luke = 9015, .nøkkel = ""},
+                    {.tekst = "og det er vel grunnen til", .luke = 9015, .nøkkel = ""},
                     {.tekst = "at dommarane ikkje orkar slikt lenger    trur eg!", .luke = 10240, .nøkkel = ","},
                     {.tekst = "Dei som når langt    blir mobba på TV etterpå.", .luke = 8410, .nøkkel = ","},
                 }},

@@ -34,7 +34,7 @@ std::vector<Tovalsoppgåve> tovalsOg1Og2()
                     {.tekst = "        koke poteter, lage sausar", .luke = 6800, .nøkkel = "og"},
                     {.tekst = "        bake brød. Kurset var dyrt,", .luke = 6800, .nøkkel = "og"},
                     {.tekst = "        eg har ikkje angra eit sekund.", .luke = 6800, .nøkkel = "og"},
-                    {.tekst = "No har det blitt ei stor glede for meg          lære", .luke = 10145, .nøkkel = "å"},
+                    {.tekst = "No har det blitt ei stor glede for meg          klare", .luke = 10145, .nøkkel = "å"},
                     {.tekst = "        lage nye rettar til gjester. Men eg", .luke = 6800, .nøkkel = "å"},
                     {.tekst = "gadd lenge ikkje          opne døra.", .luke = 8360, .nøkkel = "å"},
                     {.tekst = "Det var ein kompis, og han kom for          prøve", .luke = 10080, .nøkkel = "å"},
