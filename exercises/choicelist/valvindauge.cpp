@@ -2,6 +2,7 @@
 
 #include "common/farger.h"
 #include "exercises/choicelist/innhald.h"
+#include "common/postliste.h"
 
 namespace {
 
@@ -252,18 +253,12 @@ const std::array<Kommaoppgåve, 2>& alleKommaoppgåver() { return kommaoppgåver
 
 const Valtekst* finnValtekst(const QString& namn)
 {
-    for (const Valtekst* r : alleValtekstar())
-        if (namn == u8(r->namn))
-            return r;
-    return nullptr;
+    return finnPost(alleValtekstar(), namn);
 }
 
 const Kommaoppgåve* finnKommaoppgåve(const QString& namn)
 {
-    for (const Kommaoppgåve& r : alleKommaoppgåver())
-        if (namn == u8(r.namn))
-            return &r;
-    return nullptr;
+    return finnPost(alleKommaoppgåver(), namn);
 }
 
 std::unique_ptr<Window> lagValoppgåve(const Oppgåveinfo& info)
@@ -278,10 +273,5 @@ std::unique_ptr<Window> lagValoppgåve(const Oppgåveinfo& info)
 
 QStringList valoppgåvePostar()
 {
-    QStringList l;
-    for (const Valtekst* r : alleValtekstar())
-        l << u8(r->namn);
-    for (const Kommaoppgåve& r : alleKommaoppgåver())
-        l << u8(r.namn);
-    return l;
+    return postnamn(alleValtekstar()) + postnamn(alleKommaoppgåver());
 }

@@ -1,4 +1,5 @@
 #include "innhald.h"
+#include "common/postliste.h"
 
 const std::vector<Kryssordoppgåve>& alleKryssord()
 {
@@ -12,8 +13,5 @@ const std::vector<Kryssordoppgåve>& alleKryssord()
 
 const Kryssordoppgåve* finnKryssord(const QString& namn)
 {
-    for (const Kryssordoppgåve& r : alleKryssord())
-        if (namn == QString::fromUtf8(r.namn))
-            return &r;
-    return nullptr;
+    return finnPost(alleKryssord(), namn);
 }

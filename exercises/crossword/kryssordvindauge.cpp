@@ -3,6 +3,7 @@
 #include "common/farger.h"
 #include "exercises/crossword/innhald.h"
 #include "exercises/crossword/kryssordsjekk.h"
+#include "common/postliste.h"
 
 #include <algorithm>
 #include <array>
@@ -325,10 +326,7 @@ void Kryssordvindauge::kontroller()
 
 QStringList kryssordoppgåvePostar()
 {
-    QStringList l;
-    for (const Kryssordoppgåve& r : alleKryssord())
-        l << u8(r.namn);
-    return l;
+    return postnamn(alleKryssord());
 }
 
 std::unique_ptr<Window> lagKryssordoppgåve(const Oppgåveinfo& info)

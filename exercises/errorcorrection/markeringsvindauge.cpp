@@ -1,6 +1,7 @@
 #include "markeringsvindauge.h"
 
 #include "common/farger.h"
+#include "common/postliste.h"
 
 #include <algorithm>
 
@@ -121,18 +122,12 @@ void Markeringsvindauge::fjern(std::size_t i)
 
 const Markeringsoppgåve* finnMarkeringsoppgåve(const QString& namn)
 {
-    for (const Markeringsoppgåve& r : alleMarkeringsoppgåver())
-        if (namn == u8(r.namn))
-            return &r;
-    return nullptr;
+    return finnPost(alleMarkeringsoppgåver(), namn);
 }
 
 QStringList markeringsoppgåvePostar()
 {
-    QStringList l;
-    for (const Markeringsoppgåve& r : alleMarkeringsoppgåver())
-        l << u8(r.namn);
-    return l;
+    return postnamn(alleMarkeringsoppgåver());
 }
 
 std::unique_ptr<Window> lagMarkeringsoppgåve(const Oppgåveinfo& info)

@@ -2,6 +2,7 @@
 
 #include "exercises/errorcorrection/portrett_innhald.h"
 #include "exercises/errorcorrection/portrettkontroll.h"
+#include "common/postliste.h"
 
 #include <map>
 
@@ -124,18 +125,12 @@ const std::vector<Portrettoppgåve>& allePortrettoppgåver()
 
 const Portrettoppgåve* finnPortrettoppgåve(const QString& namn)
 {
-    for (const Portrettoppgåve& r : allePortrettoppgåver())
-        if (namn == u8(r.namn))
-            return &r;
-    return nullptr;
+    return finnPost(allePortrettoppgåver(), namn);
 }
 
 QStringList portrettoppgåvePostar()
 {
-    QStringList l;
-    for (const Portrettoppgåve& r : allePortrettoppgåver())
-        l << u8(r.namn);
-    return l;
+    return postnamn(allePortrettoppgåver());
 }
 
 std::unique_ptr<Window> lagPortrettoppgåve(const Oppgåveinfo& info)

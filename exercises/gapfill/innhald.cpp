@@ -1,4 +1,5 @@
 #include "innhald.h"
+#include "common/postliste.h"
 
 const std::vector<Luketekst>& alleLuketekstar()
 {
@@ -25,8 +26,5 @@ const std::vector<Luketekst>& alleLuketekstar()
 
 const Luketekst* finnLuketekst(const QString& namn)
 {
-    for (const Luketekst& r : alleLuketekstar())
-        if (namn == QString::fromUtf8(r.namn))
-            return &r;
-    return nullptr;
+    return finnPost(alleLuketekstar(), namn);
 }

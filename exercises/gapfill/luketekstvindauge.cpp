@@ -3,6 +3,7 @@
 #include "common/farger.h"
 #include "innhald.h"
 #include "kontroll.h"
+#include "common/postliste.h"
 
 namespace {
 
@@ -188,10 +189,7 @@ void Luketekstvindauge::kontroller()
 
 QStringList luketekstPostar()
 {
-    QStringList l;
-    for (const Luketekst& r : alleLuketekstar())
-        l << u8(r.namn);
-    return l;
+    return postnamn(alleLuketekstar());
 }
 
 std::unique_ptr<Window> lagLuketekst(const Oppgåveinfo& info)

@@ -1,6 +1,7 @@
 #include "verboving.h"
 
 #include "common/farger.h"
+#include "common/postliste.h"
 
 namespace {
 constexpr Farge Lysegul = 0x80FFFF;
@@ -145,10 +146,7 @@ void Verbøving::Radkontroll(int rad)
 
 QStringList verbøvingPostar()
 {
-    QStringList l;
-    for (const Verboppsett& o : verboppsett())
-        l << u8(o.namn);
-    return l;
+    return postnamn(verboppsett());
 }
 
 std::unique_ptr<Window> lagVerbøving(const Oppgåveinfo& info)

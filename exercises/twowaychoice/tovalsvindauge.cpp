@@ -4,6 +4,7 @@
 #include "samlesjekk.h"
 
 #include "common/farger.h"
+#include "common/postliste.h"
 
 namespace {
 
@@ -217,18 +218,12 @@ void Tovalsvindauge::kontroller()
 
 const Tovalsoppgåve* finnTovalsoppgåve(const QString& namn)
 {
-    for (const Tovalsoppgåve& r : alleTovalsoppgåver())
-        if (namn == u8(r.namn))
-            return &r;
-    return nullptr;
+    return finnPost(alleTovalsoppgåver(), namn);
 }
 
 QStringList tovalsoppgåvePostar()
 {
-    QStringList l;
-    for (const Tovalsoppgåve& r : alleTovalsoppgåver())
-        l << u8(r.namn);
-    return l;
+    return postnamn(alleTovalsoppgåver());
 }
 
 std::unique_ptr<Window> lagTovalsoppgåve(const Oppgåveinfo& info)

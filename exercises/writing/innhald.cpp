@@ -1,4 +1,5 @@
 #include "innhald.h"
+#include "common/postliste.h"
 
 const std::vector<Skriveinnhald>& alleSkriveoppgåver()
 {
@@ -15,8 +16,5 @@ const std::vector<Skriveinnhald>& alleSkriveoppgåver()
 
 const Skriveinnhald* finnSkriveoppgåve(const QString& namn)
 {
-    for (const Skriveinnhald& r : alleSkriveoppgåver())
-        if (namn == QString::fromUtf8(r.namn))
-            return &r;
-    return nullptr;
+    return finnPost(alleSkriveoppgåver(), namn);
 }

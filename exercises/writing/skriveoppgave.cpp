@@ -3,6 +3,7 @@
 #include "common/farger.h"
 #include "exercises/writing/innhald.h"
 #include "exercises/writing/skrivekontroll.h"
+#include "common/postliste.h"
 
 namespace {
 
@@ -186,10 +187,7 @@ void Skriveoppgåve::repetisjon()
 
 QStringList skriveoppgåvePostar()
 {
-    QStringList l;
-    for (const Skriveinnhald& r : alleSkriveoppgåver())
-        l << u8(r.namn);
-    return l;
+    return postnamn(alleSkriveoppgåver());
 }
 
 std::unique_ptr<Window> lagSkriveoppgåve(const Oppgåveinfo& info)
