@@ -10,6 +10,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	bash scripts/install-deps --bench
 	bash bench/run.sh $(BUILD)
 
 # A long run of the random learner under AddressSanitizer and UndefinedBehaviorSanitizer, in a
