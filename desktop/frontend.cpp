@@ -94,9 +94,12 @@ QWidget* Frontend::widget(const QString& control) const { return m_byName.value(
 void Frontend::opened(Form& form)
 {
 #ifdef __GLIBC__
-    // The windows closed before this one are gone by now: give the memory they held back to the
-    // system, so that moving from window to window does not make the program grow.
-    malloc_trim(0);
+    // The windows closed before this one are gone by now. Once what they left free adds up to
+    // more than a window's picture, it goes back to the system, so that moving from window to
+    // window does not make the program grow; below that it stays, for the next window to reuse
+    // without the system having to hand out and clear fresh memory again.
+    if (mallinfo2().fordblks > 2 * 1024 * 1024)
+        malloc_trim(0);
 #endif
     auto* w = new FormWindow;
     // Only the window on the screen closes the model's window: a close that reaches a window
