@@ -11,7 +11,7 @@
 // only that side, for a profiler to count what one opening costs.
 //
 // bench_windows --events: for each window, the palette and font changes and the paints that one
-// opening sends.
+// opening sends, and those of its yardstick.
 //
 // bench_windows --memory N: the program alone opens every window N times over; prints the resident
 // memory after the main menu, after the first, the tenth and the last pass, and whether the live
@@ -126,15 +126,36 @@ int events()
     EventCount count;
     qApp->installEventFilter(&count);
     QTextStream out(stdout);
+    QPointer<QWidget> plain;
+    auto report = [&] {
+        out << " palette " << count.palette << " font " << count.font << " window-paints " << count.windowPaints
+            << " paints " << count.paints;
+        count.palette = count.font = count.windowPaints = count.paints = 0;
+    };
     for (const QString& name : openingOrder(nav)) {
+        delete plain.data();
+        settle();
         count.palette = count.font = count.windowPaints = count.paints = 0;
         count.previous = frontend.window();
         nav.handle([&] { nav.skjermbyte(name); });
         settle();
         settle();
-        out << "events " << name << " palette " << count.palette << " font " << count.font << " window-paints "
-            << count.windowPaints << " paints " << count.paints << '\n';
+        out << "events " << name;
+        report();
+        // The same for the window's plain-Qt yardstick, for comparison: Qt's own widgets send
+        // some changes to themselves as they are made.
+        Form form(name);
+        nav.window(name)->build(form);
+        count.previous = frontend.window();
+        plain = plainqt::window(form);
+        plain->show();
+        settle();
+        settle();
+        out << " yardstick";
+        report();
+        out << '\n';
     }
+    delete plain.data();
     return 0;
 }
 
