@@ -61,8 +61,15 @@ inline QWidget* window(const Form& form)
         }
         case ControlKind::TextBox: cw = new QLineEdit(text, w); break;
         case ControlKind::Button: cw = new QPushButton(text, w); break;
-        case ControlKind::CheckBox: cw = new QCheckBox(text, w); break;
-        case ControlKind::OptionButton: cw = new QRadioButton(text, w); break;
+        // Check boxes and option buttons show their own colour behind their text, as labels do.
+        case ControlKind::CheckBox:
+            cw = new QCheckBox(text, w);
+            cw->setAutoFillBackground(true);
+            break;
+        case ControlKind::OptionButton:
+            cw = new QRadioButton(text, w);
+            cw->setAutoFillBackground(true);
+            break;
         case ControlKind::ComboBox: {
             auto* b = new QComboBox(w);
             b->setEditable(c->editable);
