@@ -210,6 +210,14 @@ int main(int argc, char** argv)
         else if (QByteArray(argv[i]) == "--memory")
             memoryPasses = std::max(1, QByteArray(argv[i + 1]).toInt());
     }
+    if (!only.isEmpty()) {
+        Navigator nav;
+        registrerVindauge(nav);
+        if (!nav.windowNames().contains(only)) {
+            QTextStream(stderr) << "no window is named " << only << '\n';
+            return 2;
+        }
+    }
     for (int i = 1; i < argc; ++i)
         if (QByteArray(argv[i]) == "--events")
             return events();
