@@ -12,6 +12,7 @@
 #include "exercises/twowaychoice/tovalsvindauge.h"
 #include "exercises/writing/skriveoppgave.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -54,6 +55,10 @@ std::vector<std::unique_ptr<Window>> lagOppg책vevindauge(const std::vector<Oppg�
         return nullptr;
     };
 
+    QHash<QString, Oppg책vetype> typeAv;
+    for (const Oppg책veinfo& o : oppg책ver)
+        typeAv.insert(QString::fromUtf8(o.namn), o.type);
+
     for (std::size_t i = 0; i < fabrikkar.size(); ++i) {
         const Oppg책vetype t = fabrikkar[i].type;
         for (std::size_t j = i + 1; j < fabrikkar.size(); ++j)
@@ -65,13 +70,12 @@ std::vector<std::unique_ptr<Window>> lagOppg책vevindauge(const std::vector<Oppg�
         // Every record names a window of its own kind, once.
         QSet<QString> sett;
         for (const QString& namn : fabrikkar[i].postar()) {
-            auto sann = std::find_if(oppg책ver.begin(), oppg책ver.end(),
-                                     [&](const Oppg책veinfo& o) { return namn == QString::fromUtf8(o.namn); });
-            if (sann == oppg책ver.end())
+            const auto sann = typeAv.constFind(namn);
+            if (sann == typeAv.constEnd())
                 feil << QStringLiteral("record %1 of kind %2 names no window").arg(namn, typenamn(t));
-            else if (sann->type != t)
+            else if (*sann != t)
                 feil << QStringLiteral("record %1 of kind %2 names a window of kind %3")
-                            .arg(namn, typenamn(t), typenamn(sann->type));
+                            .arg(namn, typenamn(t), typenamn(*sann));
             if (sett.contains(namn))
                 feil << QStringLiteral("kind %1 has two records for %2").arg(typenamn(t), namn);
             sett.insert(namn);

@@ -1,5 +1,8 @@
 #include "common/oppgaveliste.h"
 
+#include <QAnyStringView>
+#include <QUtf8StringView>
+
 
 const std::vector<Oppgåveinfo>& alleOppgåver()
 {
@@ -131,7 +134,7 @@ const std::vector<Oppgåveinfo>& alleOppgåver()
 const Oppgåveinfo* finnOppgåve(const QString& namn)
 {
     for (const Oppgåveinfo& o : alleOppgåver())
-        if (namn == QString::fromUtf8(o.namn))
+        if (QAnyStringView::equal(namn, QUtf8StringView(o.namn)))
             return &o;
     return nullptr;
 }

@@ -3,7 +3,9 @@
 // record names its window in its member `namn` (UTF-8); a list holds the records or pointers to
 // them.
 
+#include <QAnyStringView>
 #include <QString>
+#include <QUtf8StringView>
 #include <QStringList>
 #include <memory>
 #include <type_traits>
@@ -16,7 +18,7 @@ template <class T> const T& post(const T* p) { return *p; }
 template <class Liste> auto finnPost(const Liste& alle, const QString& namn)
 {
     for (const auto& p : alle)
-        if (namn == QString::fromUtf8(postliste::post(p).namn))
+        if (QAnyStringView::equal(namn, QUtf8StringView(postliste::post(p).namn)))
             return std::addressof(postliste::post(p));
     return decltype(std::addressof(postliste::post(*std::begin(alle)))){nullptr};
 }
