@@ -2,6 +2,7 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "common/postliste.h"
 #include "exercises/choicelist/valvindauge.h"
 #include "exercises/crossword/kryssordvindauge.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
@@ -12,7 +13,6 @@
 #include "exercises/twowaychoice/tovalsvindauge.h"
 #include "exercises/writing/skriveoppgave.h"
 
-#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -55,10 +55,6 @@ std::vector<std::unique_ptr<Window>> lagOppgåvevindauge(const std::vector<Oppg�
         return nullptr;
     };
 
-    QHash<QString, Oppgåvetype> typeAv;
-    for (const Oppgåveinfo& o : oppgåver)
-        typeAv.insert(QString::fromUtf8(o.namn), o.type);
-
     for (std::size_t i = 0; i < fabrikkar.size(); ++i) {
         const Oppgåvetype t = fabrikkar[i].type;
         for (std::size_t j = i + 1; j < fabrikkar.size(); ++j)
@@ -70,12 +66,12 @@ std::vector<std::unique_ptr<Window>> lagOppgåvevindauge(const std::vector<Oppg�
         // Every record names a window of its own kind, once.
         QSet<QString> sett;
         for (const QString& namn : fabrikkar[i].postar()) {
-            const auto sann = typeAv.constFind(namn);
-            if (sann == typeAv.constEnd())
+            const Oppgåveinfo* sann = finnPost(oppgåver, namn);
+            if (!sann)
                 feil << QStringLiteral("record %1 of kind %2 names no window").arg(namn, typenamn(t));
-            else if (*sann != t)
+            else if (sann->type != t)
                 feil << QStringLiteral("record %1 of kind %2 names a window of kind %3")
-                            .arg(namn, typenamn(t), typenamn(*sann));
+                            .arg(namn, typenamn(t), typenamn(sann->type));
             if (sett.contains(namn))
                 feil << QStringLiteral("kind %1 has two records for %2").arg(typenamn(t), namn);
             sett.insert(namn);

@@ -1,8 +1,6 @@
 #include "common/oppgaveliste.h"
 
-#include <QAnyStringView>
-#include <QUtf8StringView>
-
+#include "common/postliste.h"
 
 const std::vector<Oppgåveinfo>& alleOppgåver()
 {
@@ -131,13 +129,7 @@ const std::vector<Oppgåveinfo>& alleOppgåver()
     return liste;
 }
 
-const Oppgåveinfo* finnOppgåve(const QString& namn)
-{
-    for (const Oppgåveinfo& o : alleOppgåver())
-        if (QAnyStringView::equal(namn, QUtf8StringView(o.namn)))
-            return &o;
-    return nullptr;
-}
+const Oppgåveinfo* finnOppgåve(const QString& namn) { return finnPost(alleOppgåver(), namn); }
 
 QString typenamn(Oppgåvetype type)
 {

@@ -5,8 +5,8 @@
 
 #include <QAnyStringView>
 #include <QString>
-#include <QUtf8StringView>
 #include <QStringList>
+#include <QUtf8StringView>
 #include <memory>
 #include <type_traits>
 
