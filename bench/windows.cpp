@@ -3,12 +3,16 @@
 // bench_windows --passes N: each of the program's windows is opened by Skjermbyte from the window
 // before it (closing that one, building the model's controls and their widgets) until it has been
 // painted; beside it, the yardstick for that window: a plain Qt program's handler that closes its
-// window and opens a new top-level window with the same widgets. Program and yardstick take turns,
-// window by window, pass by pass. Prints "window <name> <program ms> <yardstick ms> <min> <median>
-// <max>" (medians, then the per-pass ratios).
+// window and opens a new top-level window with the same widgets. The program and the yardstick
+// each run in a process of their own, as two programs would, and take turns, window by window,
+// pass by pass. Prints "window <name> <program ms> <yardstick ms> <min> <median> <max>" (medians,
+// then the per-pass ratios).
 //
 // bench_windows --only <window> --side program|yardstick: only that window (and the main menu),
-// only that side, for a profiler to count what one opening costs.
+// only that side, in this process, for a profiler to count what one opening costs.
+//
+// bench_windows --serve program|yardstick: one side for the comparison above; reads a window name
+// per line and answers each with the milliseconds its opening took.
 //
 // bench_windows --events: for each window, the palette and font changes and the paints that one
 // opening sends, and those of its yardstick.
@@ -26,11 +30,16 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
+#include <QProcess>
+#include <QStyleFactory>
 #include <QTextStream>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -192,93 +201,214 @@ int memory(int passes, const QString& only)
     return 0;
 }
 
+// One side of the comparison: opens a window, closing the one before, and says how long it took.
+class Side {
+public:
+    virtual ~Side() = default;
+    virtual double open(const QString& name) = 0;
+};
+
+class ProgramSide : public Side {
+public:
+    ProgramSide()
+    {
+        registrerVindauge(m_nav);
+        m_frontend = std::make_unique<Frontend>(m_nav);
+        qApp->installEventFilter(&m_watch);
+        m_nav.start(QStringLiteral("frmHovudmeny"));
+        settle();
+    }
+    ~ProgramSide() override { qApp->removeEventFilter(&m_watch); }
+
+    double open(const QString& name) override
+    {
+        return timeOpening(m_watch, m_frontend->window(), [&] { m_nav.handle([&] { m_nav.skjermbyte(name); }); });
+    }
+
+private:
+    Navigator m_nav;
+    std::unique_ptr<Frontend> m_frontend;
+    PaintWatch m_watch;
+};
+
+class YardstickSide : public Side {
+public:
+    explicit YardstickSide(const QStringList& names)
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        registrerVindauge(m_nav);
+        // The designs of the windows: the controls each is built with.
+        for (const QString& name : names) {
+            auto f = std::make_unique<Form>(name);
+            m_nav.window(name)->build(*f);
+            m_forms.emplace(name, std::move(f));
+        }
+        qApp->installEventFilter(&m_watch);
+    }
+    ~YardstickSide() override
+    {
+        qApp->removeEventFilter(&m_watch);
+        delete m_window.data();
+    }
+
+    double open(const QString& name) override
+    {
+        return timeOpening(m_watch, m_window.data(), [&] {
+            if (m_window) {
+                m_window->hide();
+                m_window->deleteLater();
+            }
+            m_window = plainqt::window(*m_forms.at(name));
+            m_window->show();
+        });
+    }
+
+private:
+    Navigator m_nav;
+    std::map<QString, std::unique_ptr<Form>> m_forms;
+    QPointer<QWidget> m_window;
+    PaintWatch m_watch;
+};
+
+std::unique_ptr<Side> makeSide(const QString& side, const QStringList& names)
+{
+    if (side == QLatin1String("program"))
+        return std::make_unique<ProgramSide>();
+    return std::make_unique<YardstickSide>(names);
+}
+
+QStringList benchOrder(const QString& only)
+{
+    Navigator nav;
+    registrerVindauge(nav);
+    if (!only.isEmpty())
+        return {QStringLiteral("frmHovudmeny"), only};
+    return openingOrder(nav);
+}
+
+// Answers window names read from the standard input, one per line, with opening times.
+int serve(const QString& side)
+{
+    std::unique_ptr<Side> s = makeSide(side, benchOrder(QString()));
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const double ms = s->open(QString::fromStdString(line));
+        std::printf("%.4f\n", ms);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// A side running in a process of its own.
+class SideProcess {
+public:
+    SideProcess(const QString& program, const QString& side)
+    {
+        m_process.setProgram(program);
+        m_process.setArguments({QStringLiteral("--serve"), side});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        if (!m_process.waitForStarted())
+            qFatal("cannot start %s", qPrintable(program));
+    }
+    ~SideProcess()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished())
+            m_process.kill();
+    }
+
+    double open(const QString& name)
+    {
+        m_process.write(name.toUtf8() + '\n');
+        while (!m_process.canReadLine())
+            if (!m_process.waitForReadyRead(30000))
+                qFatal("the %s side stopped answering at %s", qPrintable(m_process.arguments().last()),
+                       qPrintable(name));
+        return m_process.readLine().trimmed().toDouble();
+    }
+
+private:
+    QProcess m_process;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int toolkitArgc = 1;
-    QApplication app(toolkitArgc, argv);
     int passes = 7, memoryPasses = 0;
-    QString only, side;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--passes")
-            passes = std::max(0, QByteArray(argv[i + 1]).toInt());
-        else if (QByteArray(argv[i]) == "--only")
-            only = QString::fromUtf8(argv[i + 1]);
-        else if (QByteArray(argv[i]) == "--side")
-            side = QString::fromUtf8(argv[i + 1]);
-        else if (QByteArray(argv[i]) == "--memory")
-            memoryPasses = std::max(1, QByteArray(argv[i + 1]).toInt());
+    QString only, side, serving;
+    bool countEvents = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--events")
+            countEvents = true;
+        else if (arg == "--passes" && hasValue)
+            passes = std::max(0, QByteArray(argv[++i]).toInt());
+        else if (arg == "--only" && hasValue)
+            only = QString::fromUtf8(argv[++i]);
+        else if (arg == "--side" && hasValue)
+            side = QString::fromUtf8(argv[++i]);
+        else if (arg == "--serve" && hasValue)
+            serving = QString::fromUtf8(argv[++i]);
+        else if (arg == "--memory" && hasValue)
+            memoryPasses = std::max(1, QByteArray(argv[++i]).toInt());
     }
-    if (!only.isEmpty()) {
-        Navigator nav;
-        registrerVindauge(nav);
-        if (!nav.windowNames().contains(only)) {
-            QTextStream(stderr) << "no window is named " << only << '\n';
+    for (const QString& s : {side, serving})
+        if (!s.isEmpty() && s != QLatin1String("program") && s != QLatin1String("yardstick")) {
+            std::fprintf(stderr, "a side is program or yardstick\n");
             return 2;
         }
+
+    int toolkitArgc = 1;
+    // The comparison itself shows no window: its two sides do, each in its own process.
+    const bool comparing = side.isEmpty() && serving.isEmpty() && !countEvents && !memoryPasses;
+    std::unique_ptr<QCoreApplication> app;
+    if (comparing)
+        app = std::make_unique<QCoreApplication>(toolkitArgc, argv);
+    else
+        app = std::make_unique<QApplication>(toolkitArgc, argv);
+
+    if (!only.isEmpty() && !benchOrder(QString()).contains(only)) {
+        QTextStream(stderr) << "no window is named " << only << '\n';
+        return 2;
     }
-    for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]) == "--events")
-            return events();
+    if (countEvents)
+        return events();
     if (memoryPasses)
         return memory(memoryPasses, only);
+    if (!serving.isEmpty())
+        return serve(serving);
 
-    Navigator nav;
-    registrerVindauge(nav);
-    Frontend frontend(nav);
-    PaintWatch watch;
-    app.installEventFilter(&watch);
-    nav.start(QStringLiteral("frmHovudmeny"));
-    settle();
-
-    QStringList order = openingOrder(nav);
-    if (!only.isEmpty())
-        order = {QStringLiteral("frmHovudmeny"), only};
-    // The yardsticks' designs: the controls each window is built with.
-    std::map<QString, std::unique_ptr<Form>> forms;
-    for (const QString& name : order) {
-        auto f = std::make_unique<Form>(name);
-        nav.window(name)->build(*f);
-        forms.emplace(name, std::move(f));
+    const QStringList order = benchOrder(only);
+    if (!side.isEmpty()) {
+        std::unique_ptr<Side> s = makeSide(side, order);
+        for (int pass = 0; pass < passes; ++pass)
+            for (const QString& name : order)
+                s->open(name);
+        return 0;
     }
 
-    QPointer<QWidget> plain;
+    const QString self = QCoreApplication::applicationFilePath();
+    SideProcess programSide(self, QStringLiteral("program"));
+    SideProcess yardstickSide(self, QStringLiteral("yardstick"));
     std::map<QString, std::vector<double>> program, yardstick;
     for (int pass = 0; pass < passes; ++pass) {
         for (const QString& name : order) {
-            auto runProgram = [&] {
-                program[name].push_back(timeOpening(watch, frontend.window(),
-                                                    [&] { nav.handle([&] { nav.skjermbyte(name); }); }));
-            };
-            auto runYardstick = [&] {
-                yardstick[name].push_back(timeOpening(watch, plain.data(), [&] {
-                    if (plain) {
-                        plain->hide();
-                        plain->deleteLater();
-                    }
-                    plain = plainqt::window(*forms.at(name));
-                    plain->show();
-                }));
-            };
-            if (side == QLatin1String("program")) {
-                runProgram();
-            } else if (side == QLatin1String("yardstick")) {
-                runYardstick();
-            } else if (pass % 2) {
-                runYardstick();
-                runProgram();
+            if (pass % 2) {
+                yardstick[name].push_back(yardstickSide.open(name));
+                program[name].push_back(programSide.open(name));
             } else {
-                runProgram();
-                runYardstick();
+                program[name].push_back(programSide.open(name));
+                yardstick[name].push_back(yardstickSide.open(name));
             }
         }
     }
-    delete plain.data();
 
     QTextStream out(stdout);
     for (const QString& name : order) {
-        if (!side.isEmpty() || passes == 0)
+        if (passes == 0)
             continue;
         const std::vector<double>& p = program[name];
         const std::vector<double>& y = yardstick[name];

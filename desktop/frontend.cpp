@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <limits>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -93,14 +94,6 @@ QWidget* Frontend::widget(const QString& control) const { return m_byName.value(
 
 void Frontend::opened(Form& form)
 {
-#ifdef __GLIBC__
-    // The windows closed before this one are gone by now. Once what they left free adds up to
-    // more than a window's picture, it goes back to the system, so that moving from window to
-    // window does not make the program grow; below that it stays, for the next window to reuse
-    // without the system having to hand out and clear fresh memory again.
-    if (mallinfo2().fordblks > 2 * 1024 * 1024)
-        malloc_trim(0);
-#endif
     auto* w = new FormWindow;
     // Only the window on the screen closes the model's window: a close that reaches a window
     // already closed and waiting for deletion does nothing.
@@ -109,6 +102,8 @@ void Frontend::opened(Form& form)
             m_nav.closeCurrent();
     });
     w->setObjectName(form.name());
+    // Tidying up waits until the learner has the window in front of them.
+    w->setFirstPainted([this] { QTimer::singleShot(0, this, &Frontend::giveBackFreeMemory); });
     // The window's own colour and the font most controls have, before any control exists: the
     // controls inherit them as they are made, with no change to pass on to them later.
     w->setWindowTitle(form.caption);
@@ -147,11 +142,38 @@ void Frontend::opened(Form& form)
     form.focusRequest.clear();
     sweep(form);
     place(form);
+    releaseClosedWindow();
     // Activated before it is mapped, so that the window is painted once, already active.
     w->activateWindow();
     w->show();
     if (QWidget* f = first ? m_byName.value(first->name) : nullptr)
         f->setFocus(Qt::OtherFocusReason);
+}
+
+// Just before a new window is shown and draws its picture: the window closed before it gives up
+// its own, so that the new one takes the same memory and the system need not hand out and clear
+// a fresh picture at every opening. That is only where the program keeps its windows' pictures in
+// memory of its own. Under a display server (X11, Wayland) they are memory shared with the
+// server, and taking the closed window down first would only make the server do that before it
+// can show the new one; there the closed window goes when it is deleted.
+void Frontend::releaseClosedWindow()
+{
+    static const bool ownPictures = !QGuiApplication::platformName().startsWith(QLatin1String("xcb")) &&
+                                    !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (FormWindow* w = m_closed; w && ownPictures)
+        w->releaseSurface();
+    m_closed = nullptr;
+}
+
+// Once the new window is on the screen. When what the closed windows left free adds up to more
+// than a window's picture, it goes back to the system, so that moving from window to window does
+// not make the program grow; below that it stays, for the next window to reuse.
+void Frontend::giveBackFreeMemory()
+{
+#ifdef __GLIBC__
+    if (mallinfo2().fordblks > 2 * 1024 * 1024)
+        malloc_trim(0);
+#endif
 }
 
 QWidget* Frontend::create(Control& c)
@@ -264,6 +286,7 @@ void Frontend::closed(Form& form)
     if (FormWindow* w = m_window) {
         w->hide();
         w->deleteLater();  // the running handler may sit on one of its widgets
+        m_closed = w;
     }
     m_window = nullptr;
     m_shown.clear();

@@ -56,9 +56,13 @@ private:
     const QFont& font(const Control::FontKey& key);
     void place(const Form& form);
     bool isCurrent(const QWidget* window) const;
+    void releaseClosedWindow();
+    void giveBackFreeMemory();
 
     Navigator& m_nav;
     QPointer<FormWindow> m_window;
+    // The window closed last, until the next one is shown.
+    QPointer<FormWindow> m_closed;
     std::vector<Shown> m_shown;
     QHash<QString, QWidget*> m_byName;
     Farge m_formColour = 0;

@@ -59,10 +59,13 @@ void prepareApplication()
         return;
     done = true;
 #ifdef __GLIBC__
-    // Every opening makes a new window with a new backing store of a megabyte or two. With the C
-    // library's moving threshold those come from the heap, which they leave in pieces that it
-    // cannot give back; from a fixed threshold on, they are mapped and unmapped whole.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Every opening makes a new window with a new picture of a megabyte or two. They come from the
+    // heap, where the picture of the window closed before leaves the room the next one needs (see
+    // Frontend::releaseClosedWindow); a picture mapped on its own would be handed out and cleared
+    // afresh by the system every time. What lies free goes back to the system when the program
+    // gives it back (Frontend::giveBackFreeMemory), not whenever the top of the heap is free.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
 #endif
     // The style keeps pictures of what it has drawn, keyed by size, state and palette. The
     // windows share a few palettes and sizes, which a small cache holds; a large one would only

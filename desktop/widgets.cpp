@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QWheelEvent>
+#include <utility>
 
 FormWindow::FormWindow() : QWidget(nullptr, Qt::Window)
 {
@@ -28,6 +29,8 @@ void FormWindow::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(event->rect(), m_background);
+    if (m_firstPainted)
+        std::exchange(m_firstPainted, nullptr)();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

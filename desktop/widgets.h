@@ -17,10 +17,15 @@ class FormWindow : public QWidget {
 public:
     FormWindow();
     void setCloseRequested(std::function<void()> closeRequested) { m_closeRequested = std::move(closeRequested); }
+    // Called once, when the window has been painted for the first time.
+    void setFirstPainted(std::function<void()> firstPainted) { m_firstPainted = std::move(firstPainted); }
     // The window's own colour, painted behind its controls. It is no palette of the window's, so
     // its controls do not inherit it and a change of it passes on to none of them.
     void setBackground(const QColor& colour);
     QColor background() const { return m_background; }
+    // Gives up the window's place on the screen and its picture. For a window that has left the
+    // screen for good and only waits to be deleted.
+    void releaseSurface() { destroy(true, true); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,6 +33,7 @@ protected:
 
 private:
     std::function<void()> m_closeRequested;
+    std::function<void()> m_firstPainted;
     QColor m_background;
 };
 

@@ -209,13 +209,16 @@ void TestControls::closedWidgetsReportNothing()
 }
 
 // A close that reaches the window just closed, before its deletion, neither ends the program
-// nor closes the window that took its place.
+// nor closes the window that took its place. The closed window has given up its place on the
+// screen by the time the new one shows.
 void TestControls::lateCloseOfClosedWindow()
 {
     PrøveScreen s;
     QPointer<QWidget> before = s.window();
+    QVERIFY(before->windowHandle());
     QTest::mouseClick(s.widget("cmdIgjen"), Qt::LeftButton);
     QVERIFY(before && before->isHidden());
+    QVERIFY(!before->windowHandle());
     QCloseEvent close;
     QApplication::sendEvent(before, &close);
     QVERIFY(s.nav.running());
