@@ -7,8 +7,9 @@
 # from just before it is spawned until its first window has been painted. Limit: the program's
 # median within 1.05 x the main-menu yardstick's (a plain Qt program with the main menu's widgets).
 # Windows: every window opened by Skjermbyte, against a plain Qt handler that closes its window and
-# opens one with the same widgets. Limits: every window's median within 1.0 x its yardstick's and,
-# offscreen, under 5 ms.
+# opens one with the same widgets, the two in processes of their own, taking turns; 15 passes, as
+# this machine's speed changes from second to second. Limits: every window's median within 1.0 x
+# its yardstick's and, offscreen, under 5 ms.
 # Memory: resident memory after every window has been opened 20 times within 1.5 x the bare
 # window's and at most 1 MB above the figure after the first pass; over 100 passes, within 2 MB
 # of the figure after the tenth, and the live widgets back to their count after every switch.
@@ -48,7 +49,7 @@ bench_platform() {
   bare_kb=$(echo "$launch" | awk '$1 == "bare-window-kb" { print $2 }')
 
   local windows
-  windows=$("$build/bench/bench_windows" --passes 7 2>/dev/null)
+  windows=$("$build/bench/bench_windows" --passes 15 2>/dev/null)
   echo
   echo "Opening each window: program ms, plain-Qt ms, per-pass ratio min/median/max"
   echo "$windows" | awk '$1 == "window" { printf "  %-14s %6s %6s  %5s %5s %5s\n", $2, $3, $4, $5, $6, $7 }'

@@ -60,10 +60,12 @@ protected:
     }
 };
 
-// What the event loop does before the learner's next move: the rest of what is pending, the
-// deletion of the closed window's widgets among it.
+// What the event loop does before the learner's next move. The running program's loop deletes the
+// closed window first, before it comes to the new window's paint and what follows that; the rest
+// of what is pending comes after.
 void settle()
 {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
