@@ -209,8 +209,8 @@ void TestControls::closedWidgetsReportNothing()
 }
 
 // A close that reaches the window just closed, before its deletion, neither ends the program
-// nor closes the window that took its place. The closed window has given up its place on the
-// screen by the time the new one shows.
+// nor closes the window that took its place. Headless, where the program keeps its windows'
+// pictures itself, the closed window has given up its own by the time the new one shows.
 void TestControls::lateCloseOfClosedWindow()
 {
     PrøveScreen s;
