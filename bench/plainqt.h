@@ -8,11 +8,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 #include <cstdio>
@@ -38,7 +40,16 @@ inline QFont font(const Control& c)
 inline QWidget* window(const Form& form)
 {
     auto* w = new QWidget(nullptr, Qt::Window);
-    w->setFixedSize(px(form.clientWidth), px(form.clientHeight));
+    const QSize size(px(form.clientWidth), px(form.clientHeight));
+    w->setFixedSize(size);
+    // Where the program puts it: at its stored place, or in the middle of the screen. Under a display
+    // server that decides which of its widgets the pointer rests on, and so what hovering costs.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        const QPoint topLeft = form.position ? QPoint(px(form.position->x), px(form.position->y))
+                                             : QPoint((s.width() - size.width()) / 2, (s.height() - size.height()) / 2);
+        w->setGeometry(QRect(s.topLeft() + topLeft, size));
+    }
     w->setWindowTitle(form.caption);
     QPalette wp = w->palette();
     wp.setColor(QPalette::Window, colour(form.backColor));

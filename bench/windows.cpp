@@ -44,20 +44,38 @@
 
 namespace {
 
-// Notes the first paint of a top-level window other than the one that was open before.
+// Notes when the first paint of a top-level window other than the one that was open before has
+// come to an end: the new window's picture is complete and has gone to the screen. What either
+// side leaves for later (the program tidies up after it) is not part of the opening.
 class PaintWatch : public QObject {
 public:
     const QObject* previous = nullptr;
-    bool painted = false;
+    QElapsedTimer clock;
+    qint64 paintedNs = -1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched != previous && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow())
-            painted = true;
+            static_cast<QWidget*>(watched)->isWindow() && !m_waiting && paintedNs < 0) {
+            // The paint runs inside one event; what is posted now comes after it, and before what
+            // the paint itself posts.
+            m_waiting = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        }
         return false;
     }
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        m_waiting = false;
+        paintedNs = clock.nsecsElapsed();
+        return true;
+    }
+
+private:
+    bool m_waiting = false;
 };
 
 // What the event loop does before the learner's next move. The running program's loop deletes the
@@ -73,14 +91,13 @@ void settle()
 // Runs open() as one handler and waits until the new window has been painted; milliseconds.
 template <class Open> double timeOpening(PaintWatch& watch, const QWidget* previous, Open open)
 {
-    watch.painted = false;
+    watch.paintedNs = -1;
     watch.previous = previous;
-    QElapsedTimer t;
-    t.start();
+    watch.clock.start();
     open();
-    while (!watch.painted && t.elapsed() < 2000)
+    while (watch.paintedNs < 0 && watch.clock.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = (watch.paintedNs < 0 ? watch.clock.nsecsElapsed() : watch.paintedNs) / 1e6;
     settle();
     return ms;
 }

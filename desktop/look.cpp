@@ -1,14 +1,80 @@
 #include "look.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <array>
 #include <cmath>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+namespace {
+
+// Fusion, but the frame and ground of a text box are drawn once for each size, state and set of
+// colours and kept as a picture, as Fusion itself does for buttons: a window of text boxes then
+// copies the same picture into every box instead of stroking each rounded frame anew.
+class FormStyle : public QProxyStyle {
+public:
+    FormStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_PanelLineEdit || !drawCachedPanel(option, painter, widget))
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    bool drawCachedPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        // A text box of its own: one inside a list or a spin box is drawn by its owner.
+        if (!frame || !qobject_cast<const QLineEdit*>(widget) || !widget->parentWidget() ||
+            qobject_cast<const QComboBox*>(widget->parentWidget()) ||
+            qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) ||
+            option->rect.isEmpty())
+            return false;
+        // Only where the picture's pixels fall on whole pixels of the screen, as the frame's would.
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QTransform& t = painter->transform();
+        if (t.type() > QTransform::TxTranslate || ratio != std::round(ratio) || t.dx() != std::round(t.dx()) ||
+            t.dy() != std::round(t.dy()))
+            return false;
+        // The key is the raw values themselves, so that no two different panels can share one.
+        std::array<quint32, 6 + QPalette::NColorRoles> values{
+            0x6f760001u, quint32(option->rect.width()), quint32(option->rect.height()), quint32(option->state),
+            quint32(frame->lineWidth) << 16 | quint32(frame->features), quint32(ratio)};
+        for (int r = 0; r < QPalette::NColorRoles; ++r)
+            values[std::size_t(6 + r)] = option->palette.color(QPalette::ColorRole(r)).rgba();
+        const QString key(reinterpret_cast<const QChar*>(values.data()), qsizetype(values.size() * 2));
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            picture = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QStyleOptionFrame at(*frame);
+            at.rect = QRect(QPoint(0, 0), option->rect.size());
+            QPainter p(&picture);
+            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &at, &p, widget);
+            p.end();
+            QPixmapCache::insert(key, picture);
+        }
+        painter->drawPixmap(option->rect.topLeft(), picture);
+        return true;
+    }
+};
+
+}  // namespace
 
 namespace Look {
 
@@ -72,7 +138,7 @@ void prepareApplication()
     // windows share a few palettes and sizes, which a small cache holds; a large one would only
     // fill up with pictures of controls that are long closed.
     QPixmapCache::setCacheLimit(256);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new FormStyle);
     QPalette p = QApplication::style()->standardPalette();
     for (int r = 0; r < QPalette::NColorRoles; ++r) {
         const auto role = QPalette::ColorRole(r);

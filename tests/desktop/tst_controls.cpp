@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 
 namespace {
 
@@ -111,6 +112,8 @@ private slots:
     void modelCanUntickEveryOption();
     void pickReachesTheModel();
     void labelClickRunsItsHandler();
+    void textBoxLooksAsFusionDrawsIt_data();
+    void textBoxLooksAsFusionDrawsIt();
     void messageBoxShowsThePrompt_data();
     void messageBoxShowsThePrompt();
 };
@@ -227,6 +230,50 @@ void TestControls::lateCloseOfClosedWindow()
     Screen::flush();
     QVERIFY(!before);
     QVERIFY(s.nav.running());
+}
+
+// The program keeps pictures of the text boxes' frames; a box looks exactly as Fusion draws it, in
+// each state and colour, one after the other in the same run, so that no box is drawn with the
+// picture of another.
+void TestControls::textBoxLooksAsFusionDrawsIt_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Farge>("back");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("plain") << "Text1" << Farge(Systemfarge::Vindauge) << true << false;
+    QTest::newRow("focused") << "Text1" << Farge(Systemfarge::Vindauge) << true << true;
+    QTest::newRow("coloured") << "Text1" << Farge(Rettbakgrunn) << true << false;
+    QTest::newRow("coloured, focused") << "Text1" << Farge(Rettbakgrunn) << true << true;
+    QTest::newRow("disabled") << "Text1" << Farge(Systemfarge::Vindauge) << false << false;
+    QTest::newRow("no frame") << "Text2" << Farge(Systemfarge::Vindauge) << true << false;
+}
+
+void TestControls::textBoxLooksAsFusionDrawsIt()
+{
+    QFETCH(QString, box);
+    QFETCH(Farge, back);
+    QFETCH(bool, enabled);
+    QFETCH(bool, focused);
+    PrøveScreen s;
+    QVERIFY(QTest::qWaitForWindowActive(s.window()));
+    s.nav.handle([&] {
+        s[box].backColor = back;
+        s[box].enabled = enabled;
+        s[box].text = QStringLiteral("båt");
+    });
+    auto* e = s.widget<QLineEdit>(box);
+    if (focused)
+        e->setFocus();
+    else
+        s.widget("cmdOk")->setFocus();
+    QCOMPARE(e->hasFocus(), focused);
+    const QImage shown = e->grab().toImage();
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    e->setStyle(fusion.get());
+    const QImage byFusion = e->grab().toImage();
+    e->setStyle(nullptr);
+    QCOMPARE(shown, byFusion);
 }
 
 void TestControls::ticksAndOptionsReachTheModel()
