@@ -421,7 +421,8 @@ void Frontend::show(Shown& s)
             l->setAlignment(a);
         if (l->wordWrap() != c.wordWrap)
             l->setWordWrap(c.wordWrap);
-        const int frame = c.border ? int(QFrame::Box | QFrame::Plain) : int(QFrame::NoFrame);
+        // A new label has no frame, and plain shadow: as it is, it needs no change.
+        const int frame = int(c.border ? QFrame::Box : QFrame::NoFrame) | int(QFrame::Plain);
         if (l->frameStyle() != frame)
             l->setFrameStyle(frame);
         break;

@@ -20,9 +20,10 @@
 
 namespace {
 
-// Fusion, but the frame and ground of a text box are drawn once for each size, state and set of
-// colours and kept as a picture, as Fusion itself does for buttons: a window of text boxes then
-// copies the same picture into every box instead of stroking each rounded frame anew.
+// Fusion, but what it draws of a text box (ground and frame), a check box and an option button
+// (the box or ring and its mark) is drawn once for each element, size, state and set of colours
+// and kept as a picture, as Fusion itself does for buttons: a window of sixty option buttons then
+// copies one picture sixty times instead of drawing sixty rounded outlines.
 class FormStyle : public QProxyStyle {
 public:
     FormStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -30,42 +31,72 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        if (element != PE_PanelLineEdit || !drawCachedPanel(option, painter, widget))
+        if (!kept(element, option, widget) || !drawKept(element, option, painter, widget))
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
 private:
-    bool drawCachedPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    // The colour a check box or option button fills its box with, on which its mark is drawn; none
+    // where the box shows what lies behind it.
+    static QColor ground(const QWidget* widget)
     {
-        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        // A text box of its own: one inside a list or a spin box is drawn by its owner.
-        if (!frame || !qobject_cast<const QLineEdit*>(widget) || !widget->parentWidget() ||
-            qobject_cast<const QComboBox*>(widget->parentWidget()) ||
-            qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) ||
-            option->rect.isEmpty())
+        if (!widget || !widget->autoFillBackground())
+            return {};
+        const QBrush& b = widget->palette().brush(widget->backgroundRole());
+        return b.style() == Qt::SolidPattern && b.isOpaque() ? b.color() : QColor();
+    }
+
+    static bool kept(PrimitiveElement element, const QStyleOption* option, const QWidget* widget)
+    {
+        switch (element) {
+        case PE_IndicatorCheckBox:
+        case PE_IndicatorRadioButton:
+            // Drawn on the box's own colour, as on the screen: a round mark's soft edge then
+            // comes out to the same pixels as when it is drawn in place.
+            return ground(widget).isValid();
+        case PE_PanelLineEdit:
+            // A text box of its own: one inside a list or a spin box is drawn by its owner.
+            return qstyleoption_cast<const QStyleOptionFrame*>(option) && qobject_cast<const QLineEdit*>(widget) &&
+                   widget->parentWidget() && !qobject_cast<const QComboBox*>(widget->parentWidget()) &&
+                   !qobject_cast<const QAbstractSpinBox*>(widget->parentWidget());
+        default: return false;
+        }
+    }
+
+    bool drawKept(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        if (option->rect.isEmpty())
             return false;
-        // Only where the picture's pixels fall on whole pixels of the screen, as the frame's would.
+        // Only where the picture's pixels fall on whole pixels of the screen, as the drawing's would.
         const qreal ratio = painter->device()->devicePixelRatio();
         const QTransform& t = painter->transform();
         if (t.type() > QTransform::TxTranslate || ratio != std::round(ratio) || t.dx() != std::round(t.dx()) ||
             t.dy() != std::round(t.dy()))
             return false;
-        // The key is the raw values themselves, so that no two different panels can share one.
-        std::array<quint32, 6 + QPalette::NColorRoles> values{
-            0x6f760001u, quint32(option->rect.width()), quint32(option->rect.height()), quint32(option->state),
-            quint32(frame->lineWidth) << 16 | quint32(frame->features), quint32(ratio)};
+        // The key is the raw values themselves, so that no two different pictures can share one.
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        const QColor under = element == PE_PanelLineEdit ? QColor(Qt::transparent) : ground(widget);
+        std::array<quint32, 7 + QPalette::NColorRoles> values{
+            0x6f760000u | quint32(element), quint32(option->rect.width()), quint32(option->rect.height()),
+            quint32(option->state), frame ? quint32(frame->lineWidth) << 16 | quint32(frame->features) : 0u,
+            quint32(ratio), under.rgba()};
         for (int r = 0; r < QPalette::NColorRoles; ++r)
-            values[std::size_t(6 + r)] = option->palette.color(QPalette::ColorRole(r)).rgba();
+            values[std::size_t(7 + r)] = option->palette.color(QPalette::ColorRole(r)).rgba();
         const QString key(reinterpret_cast<const QChar*>(values.data()), qsizetype(values.size() * 2));
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
             picture = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
             picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
-            QStyleOptionFrame at(*frame);
-            at.rect = QRect(QPoint(0, 0), option->rect.size());
+            picture.fill(under);
             QPainter p(&picture);
-            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &at, &p, widget);
+            if (frame) {
+                QStyleOptionFrame at(*frame);
+                at.rect = QRect(QPoint(0, 0), option->rect.size());
+                QProxyStyle::drawPrimitive(element, &at, &p, widget);
+            } else {
+                p.translate(-option->rect.topLeft());
+                QProxyStyle::drawPrimitive(element, option, &p, widget);
+            }
             p.end();
             QPixmapCache::insert(key, picture);
         }

@@ -112,8 +112,8 @@ private slots:
     void modelCanUntickEveryOption();
     void pickReachesTheModel();
     void labelClickRunsItsHandler();
-    void textBoxLooksAsFusionDrawsIt_data();
-    void textBoxLooksAsFusionDrawsIt();
+    void controlLooksAsFusionDrawsIt_data();
+    void controlLooksAsFusionDrawsIt();
     void messageBoxShowsThePrompt_data();
     void messageBoxShowsThePrompt();
 };
@@ -232,47 +232,61 @@ void TestControls::lateCloseOfClosedWindow()
     QVERIFY(s.nav.running());
 }
 
-// The program keeps pictures of the text boxes' frames; a box looks exactly as Fusion draws it, in
-// each state and colour, one after the other in the same run, so that no box is drawn with the
-// picture of another.
-void TestControls::textBoxLooksAsFusionDrawsIt_data()
+// The program keeps pictures of the text boxes' frames and of the check boxes' and option
+// buttons' marks; each control looks exactly as Fusion draws it, in each state and colour, one
+// after the other in the same run, so that no control is drawn with the picture of another.
+void TestControls::controlLooksAsFusionDrawsIt_data()
 {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("control");
     QTest::addColumn<Farge>("back");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("focused");
-    QTest::newRow("plain") << "Text1" << Farge(Systemfarge::Vindauge) << true << false;
-    QTest::newRow("focused") << "Text1" << Farge(Systemfarge::Vindauge) << true << true;
-    QTest::newRow("coloured") << "Text1" << Farge(Rettbakgrunn) << true << false;
-    QTest::newRow("coloured, focused") << "Text1" << Farge(Rettbakgrunn) << true << true;
-    QTest::newRow("disabled") << "Text1" << Farge(Systemfarge::Vindauge) << false << false;
-    QTest::newRow("no frame") << "Text2" << Farge(Systemfarge::Vindauge) << true << false;
+    QTest::addColumn<bool>("checked");
+    const Farge plain = Systemfarge::Vindauge;
+    QTest::newRow("text box") << "Text1" << plain << true << false << false;
+    QTest::newRow("text box, focused") << "Text1" << plain << true << true << false;
+    QTest::newRow("text box, coloured") << "Text1" << Farge(Rettbakgrunn) << true << false << false;
+    QTest::newRow("text box, coloured, focused") << "Text1" << Farge(Rettbakgrunn) << true << true << false;
+    QTest::newRow("text box, disabled") << "Text1" << plain << false << false << false;
+    QTest::newRow("text box without frame") << "Text2" << plain << true << false << false;
+    QTest::newRow("check box") << "Check1" << Farge(Systemfarge::Knappeflate) << true << false << false;
+    QTest::newRow("check box, ticked") << "Check1" << Farge(Systemfarge::Knappeflate) << true << false << true;
+    QTest::newRow("check box, ticked, coloured") << "Check1" << Farge(Rettbakgrunn) << true << true << true;
+    QTest::newRow("check box, disabled") << "Check1" << Farge(Systemfarge::Knappeflate) << false << false << true;
+    QTest::newRow("option") << "Option1" << Farge(Systemfarge::Knappeflate) << true << false << false;
+    QTest::newRow("option, chosen") << "Option1" << Farge(Systemfarge::Knappeflate) << true << true << true;
+    QTest::newRow("option, chosen, coloured") << "Option1" << Farge(Feilbakgrunn) << true << false << true;
+    QTest::newRow("option, disabled") << "Option1" << Farge(Systemfarge::Knappeflate) << false << false << false;
 }
 
-void TestControls::textBoxLooksAsFusionDrawsIt()
+void TestControls::controlLooksAsFusionDrawsIt()
 {
-    QFETCH(QString, box);
+    QFETCH(QString, control);
     QFETCH(Farge, back);
     QFETCH(bool, enabled);
     QFETCH(bool, focused);
+    QFETCH(bool, checked);
     PrøveScreen s;
     QVERIFY(QTest::qWaitForWindowActive(s.window()));
     s.nav.handle([&] {
-        s[box].backColor = back;
-        s[box].enabled = enabled;
-        s[box].text = QStringLiteral("båt");
+        Control& c = s[control];
+        c.backColor = back;
+        c.enabled = enabled;
+        c.checked = checked;
+        if (c.kind == ControlKind::TextBox)
+            c.text = QStringLiteral("båt");
     });
-    auto* e = s.widget<QLineEdit>(box);
+    QWidget* w = s.widget(control);
     if (focused)
-        e->setFocus();
+        w->setFocus();
     else
         s.widget("cmdOk")->setFocus();
-    QCOMPARE(e->hasFocus(), focused);
-    const QImage shown = e->grab().toImage();
+    QCOMPARE(w->hasFocus(), focused);
+    const QImage shown = w->grab().toImage();
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    e->setStyle(fusion.get());
-    const QImage byFusion = e->grab().toImage();
-    e->setStyle(nullptr);
+    w->setStyle(fusion.get());
+    const QImage byFusion = w->grab().toImage();
+    w->setStyle(nullptr);
     QCOMPARE(shown, byFusion);
 }
 
