@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -109,6 +110,9 @@ void Frontend::opened(Form& form)
     w->setWindowTitle(form.caption);
     m_formColour = form.backColor;
     w->setBackground(Look::colour(form.backColor));
+    m_windowFont = windowFont(form);
+    if (!(m_windowFont == Control::standardFont()))
+        w->setFont(font(m_windowFont));
     const QSize size(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
     // A resizable window opens at its designed size and grows or shrinks around its controls,
     // which keep their places; every other window keeps its size.
@@ -176,6 +180,25 @@ void Frontend::giveBackFreeMemory()
 #endif
 }
 
+// The font that spares the window's controls the most font changes. A list counts for more than
+// other controls: a change of font makes it build its drop-down list there and then, and lay out
+// every entry in it.
+Control::FontKey Frontend::windowFont(const Form& form)
+{
+    std::vector<std::pair<Control::FontKey, int>> counts{{Control::standardFont(), 0}};
+    for (const auto& c : form.controls()) {
+        const Control::FontKey k{c->fontPt, c->bold, c->italic, c->underline};
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == k; });
+        if (it == counts.end())
+            it = counts.insert(counts.end(), {k, 0});
+        it->second += c->kind == ControlKind::ComboBox ? 10 : 1;
+    }
+    // The first of the most used, the application's own font on a tie.
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+               return a.second < b.second;
+           })->first;
+}
+
 QWidget* Frontend::create(Control& c)
 {
     QWidget* parent = m_window;
@@ -216,6 +239,12 @@ QWidget* Frontend::create(Control& c)
     }
     case ControlKind::ComboBox: {
         auto* b = new ChoiceBox(parent);
+        // Its place, colours and font before it has a text field and a drop-down list, which
+        // take them as they are made instead of as changes passed on to them afterwards.
+        b->setGeometry(Look::pixelRect(c.rect));
+        b->setStylePalette(palette(c.kind, c.foreColor, c.backColor));
+        if (!(m_windowFont == Control::FontKey{c.fontPt, c.bold, c.italic, c.underline}))
+            b->setFont(font(c));
         b->setTypable(c.editable);
         b->addItems(c.items);
         w = b;
@@ -394,8 +423,8 @@ void Frontend::show(Shown& s)
         s.fore = c.foreColor;
         s.back = c.backColor;
     }
-    if (s.fresh && Control::standardFont() == Control::FontKey{c.fontPt, c.bold, c.italic, c.underline}) {
-        // The application's font, which a new widget has.
+    if (s.fresh && m_windowFont == Control::FontKey{c.fontPt, c.bold, c.italic, c.underline}) {
+        // The window's font, which a new widget has.
         s.pt = c.fontPt;
         s.bold = c.bold;
         s.italic = c.italic;

@@ -54,6 +54,7 @@ private:
     const QPalette& palette(ControlKind kind, Farge fore, Farge back);
     const QFont& font(const Control& control);
     const QFont& font(const Control::FontKey& key);
+    static Control::FontKey windowFont(const Form& form);
     void place(const Form& form);
     bool isCurrent(const QWidget* window) const;
     void releaseClosedWindow();
@@ -66,6 +67,7 @@ private:
     std::vector<Shown> m_shown;
     QHash<QString, QWidget*> m_byName;
     Farge m_formColour = 0;
+    Control::FontKey m_windowFont = Control::standardFont();
     // Palettes and fonts are made once for each combination the windows use.
     std::map<std::tuple<int, Farge, Farge>, QPalette> m_palettes;
     std::map<std::tuple<double, bool, bool, bool>, QFont> m_fonts;

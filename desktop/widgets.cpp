@@ -146,12 +146,14 @@ void ChoiceBox::setTypable(bool typable)
     // its completer offers one; it adds typed text on Enter. None of that is a pick here.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
-    QObject::disconnect(lineEdit(), SIGNAL(returnPressed()), this, nullptr);
+    QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
 }
 
 void ChoiceBox::setStylePalette(const QPalette& palette)
 {
+    if (m_hasStylePalette && palette.isCopyOf(m_stylePalette))
+        return;
     setPalette(palette);
     m_stylePalette = palette;
     m_hasStylePalette = true;
