@@ -6,6 +6,7 @@
 #include "desktop/look.h"
 #include "desktop/widgets.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,6 +130,11 @@ void TestShell::fontFollowsPointSize_data()
     QTest::newRow("9.75 pt panel") << "frmHovudmeny" << "Label1" << 13;
     QTest::newRow("9.75 pt button") << "frmD" << "Command4" << 13;
     QTest::newRow("8.25 pt button") << "frmD" << "Command5" << 11;
+    // A window whose controls mostly have another font than the program's usual one.
+    QTest::newRow("8.25 pt list") << "frmCKomma1" << "Combo1" << 11;
+    QTest::newRow("8.25 pt list's text field") << "frmCKomma1" << "Combo1/edit" << 11;
+    QTest::newRow("9.75 pt label beside them") << "frmCKomma1" << "Label17" << 13;
+    QTest::newRow("12 pt button beside them") << "frmCKomma1" << "Command1" << 16;
 }
 
 void TestShell::fontFollowsPointSize()
@@ -137,7 +143,14 @@ void TestShell::fontFollowsPointSize()
     QFETCH(QString, control);
     QFETCH(int, pixelSize);
     Screen s(window);
-    const QFont f = s.widget(control)->font();
+    const bool field = control.endsWith(QLatin1String("/edit"));
+    QWidget* w = s.widget(field ? control.chopped(5) : control);
+    QVERIFY(w);
+    if (field) {
+        QVERIFY(qobject_cast<QComboBox*>(w) && static_cast<QComboBox*>(w)->lineEdit());
+        w = static_cast<QComboBox*>(w)->lineEdit();
+    }
+    const QFont f = w->font();
     QCOMPARE(f.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(f.pixelSize(), pixelSize);
     QVERIFY(f.bold());
