@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The program's speed and memory against plain Qt yardsticks that pay what it pays, on Qt's
 # offscreen platform and, where xvfb-run is installed, under a virtual X server.
-# Usage: bash bench/run.sh [build dir] [rounds]   (defaults: build, 21)
+# Usage: bash bench/run.sh [build dir] [rounds]   (defaults: build, 31)
 #
 # Start-up: the program and its yardsticks are started round by round, interleaved, each timed
 # from just before it is spawned until its first window has been painted. Limit: the program's
 # median within 1.05 x the main-menu yardstick's (a plain Qt program with the main menu's widgets).
 # Windows: every window opened by Skjermbyte, against a plain Qt handler that closes its window and
-# opens one with the same widgets, the two in processes of their own, taking turns; 15 passes, as
+# opens one with the same widgets, the two in processes of their own, taking turns; 31 passes, as
 # this machine's speed changes from second to second. Limits: every window's median within 1.0 x
 # its yardstick's and, offscreen, under 5 ms.
 # Memory: resident memory after every window has been opened 20 times within 1.5 x the bare
@@ -17,7 +17,7 @@
 set -euo pipefail
 
 build=${1:-build}
-rounds=${2:-21}
+rounds=${2:-31}
 for p in bench_bare bench_bare_text bench_menu bench_start bench_windows bench_launch; do
   if [ ! -x "$build/bench/$p" ]; then
     echo "missing $build/bench/$p: build first (cmake --build $build)" >&2
@@ -49,7 +49,7 @@ bench_platform() {
   bare_kb=$(echo "$launch" | awk '$1 == "bare-window-kb" { print $2 }')
 
   local windows
-  windows=$("$build/bench/bench_windows" --passes 15 2>/dev/null)
+  windows=$("$build/bench/bench_windows" --passes 31 2>/dev/null)
   echo
   echo "Opening each window: program ms, plain-Qt ms, per-pass ratio min/median/max"
   echo "$windows" | awk '$1 == "window" { printf "  %-14s %6s %6s  %5s %5s %5s\n", $2, $3, $4, $5, $6, $7 }'

@@ -65,9 +65,11 @@ private:
 
     bool drawKept(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
     {
-        if (option->rect.isEmpty())
+        // Only where copying the picture comes to the same as drawing in place: opaque painting,
+        // and the picture's pixels falling on whole pixels of the screen, as the drawing's would.
+        if (option->rect.isEmpty() || painter->opacity() != 1.0 ||
+            painter->compositionMode() != QPainter::CompositionMode_SourceOver)
             return false;
-        // Only where the picture's pixels fall on whole pixels of the screen, as the drawing's would.
         const qreal ratio = painter->device()->devicePixelRatio();
         const QTransform& t = painter->transform();
         if (t.type() > QTransform::TxTranslate || ratio != std::round(ratio) || t.dx() != std::round(t.dx()) ||

@@ -238,7 +238,7 @@ QString instruksjonstekst(Kontrollmåte måte, Tabulatorstaving staving)
 TwipRect knappRect(const Kryssordoppgåve& r, int i) { return {r.loddrettX, r.knappY + 450 * i, Panelbreidd, 400}; }
 
 Kryssordvindauge::Kryssordvindauge(const Oppgåveinfo& info, const Kryssordoppgåve& record)
-    : Oppgåveskjema(info), m_record(record), m_bokstavar(bokstavar(record))
+    : Oppgåveskjema(info), m_record(record)
 {
 }
 
@@ -303,13 +303,16 @@ void Kryssordvindauge::build(Form& form)
 
 void Kryssordvindauge::kontroller()
 {
-    const int n = int(m_bokstavar.size());
+    // The solution, worked out from the grid when it is needed rather than for every puzzle as the
+    // program starts.
+    const QStringList løysing = bokstavar(m_record);
+    const int n = int(løysing.size());
     Form& f = *form();
     QStringList tekstar;
     for (int i = 1; i <= n; ++i)
         tekstar << f[rutenamn(i)].text;
 
-    const Kryssordsvar svar = kryssordsjekk(tekstar, m_bokstavar, m_record.kontrollmåte);
+    const Kryssordsvar svar = kryssordsjekk(tekstar, løysing, m_record.kontrollmåte);
     for (int i = 1; i <= n; ++i)
         f[rutenamn(i)].text = svar.tekstar[i - 1];
     visMelding(svar.melding);

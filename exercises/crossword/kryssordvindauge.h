@@ -84,7 +84,6 @@ private:
     void kontroller();
 
     const Kryssordoppgåve& m_record;
-    QStringList m_bokstavar;
 };
 
 // The crossword window of that puzzle, or nullptr when it has no record.
