@@ -121,6 +121,13 @@ QStringList ikkjeBygdeVindauge()
     return l;
 }
 
+void byggTabellar()
+{
+    alleOppgåver();
+    for (const Oppgåvefabrikk& f : oppgåvefabrikkar())
+        f.postar();
+}
+
 void registrerVindauge(Navigator& navigator)
 {
     for (auto& meny : lagMenyar())

@@ -39,6 +39,10 @@ std::vector<std::unique_ptr<Window>> lagOppg√•vevindauge(const std::vector<Oppg√
 // The exercise windows that open as bare frames, in table order.
 QStringList ikkjeBygdeVindauge();
 
+// Builds the exercise tables the windows are made from, once for the run. Safe on a thread of
+// its own while the toolkit starts, so that registrerVindauge finds them ready.
+void byggTabellar();
+
 // Registers all 128 windows of the program with the navigator; a fault of the tables stops the
 // program before it shows anything.
 void registrerVindauge(Navigator& navigator);

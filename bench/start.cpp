@@ -6,11 +6,14 @@
 #include "forms/navigator.h"
 
 #include <QApplication>
+#include <thread>
 
 int main(int, char** argv)
 {
     int toolkitArgc = 1;
+    std::thread tabellar(byggTabellar);
     QApplication app(toolkitArgc, argv);
+    tabellar.join();
     Navigator nav;
     registrerVindauge(nav);
     Frontend frontend(nav);

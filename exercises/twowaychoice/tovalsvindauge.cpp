@@ -92,8 +92,6 @@ QString valnamn(const Tovalsoppgåve& r, int k, bool venstre)
 Tovalsvindauge::Tovalsvindauge(const Oppgåveinfo& info, const Tovalsoppgåve& record)
     : Oppgåveskjema(info), m_record(record)
 {
-    for (std::size_t i = 0; i < m_nøklar.size(); ++i)
-        m_nøklar[i] = godtekne(record.art, record.liner[i]);
 }
 
 void Tovalsvindauge::build(Form& form)
@@ -204,7 +202,12 @@ void Tovalsvindauge::kontroller()
     std::array<QString, 30> svar;
     for (int k = 1; k <= 30; ++k)
         svar[std::size_t(k - 1)] = f[lukenamn(k)].text;
-    const Samlesjekk utfall = samlesjekk(f[lukenamn(1)].foreColor == Rettfarge, svar, m_nøklar,
+    // The answers each gap takes, worked out from the lines when they are needed rather than for
+    // every exercise as the program starts.
+    std::array<QStringList, 30> nøklar;
+    for (std::size_t i = 0; i < nøklar.size(); ++i)
+        nøklar[i] = godtekne(m_record.art, m_record.liner[i]);
+    const Samlesjekk utfall = samlesjekk(f[lukenamn(1)].foreColor == Rettfarge, svar, nøklar,
                                          uferdig(m_record.art), poengikon(m_record.art));
     if (utfall.merk)
         for (int k = 1; k <= 30; ++k) {

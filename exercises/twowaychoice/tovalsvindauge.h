@@ -36,7 +36,6 @@ private:
     void kontroller();
 
     const Tovalsoppgåve& m_record;
-    std::array<QStringList, 30> m_nøklar;
 };
 
 // The records of every two-way choice exercise, collected on first use.
