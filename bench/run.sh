@@ -28,6 +28,10 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
 status=0
+failed() {  # failed <what> <exit status>: a bench that stops says so, on this platform
+  echo "FAIL $1 stopped with exit status $2 on ${QT_QPA_PLATFORM:-the default platform}" >&2
+  exit 2
+}
 verdict() {  # verdict <ok?> <text>
   if [ "$1" = 1 ]; then echo "OK   $2"; else echo "FAIL $2"; status=1; fi
 }
@@ -49,7 +53,7 @@ bench_platform() {
   bare_kb=$(echo "$launch" | awk '$1 == "bare-window-kb" { print $2 }')
 
   local windows
-  windows=$("$build/bench/bench_windows" --passes 31 2>/dev/null)
+  windows=$("$build/bench/bench_windows" --passes 31 2>/dev/null) || failed "the window bench" $?
   echo
   echo "Opening each window: program ms, plain-Qt ms, per-pass ratio min/median/max"
   echo "$windows" | awk '$1 == "window" { printf "  %-14s %6s %6s  %5s %5s %5s\n", $2, $3, $4, $5, $6, $7 }'
@@ -62,8 +66,8 @@ bench_platform() {
   fi
 
   local mem20 mem100
-  mem20=$("$build/bench/bench_windows" --memory 20 2>/dev/null)
-  mem100=$("$build/bench/bench_windows" --memory 100 2>/dev/null)
+  mem20=$("$build/bench/bench_windows" --memory 20 2>/dev/null) || failed "the memory bench (20 passes)" $?
+  mem100=$("$build/bench/bench_windows" --memory 100 2>/dev/null) || failed "the memory bench (100 passes)" $?
   local menu first last tenth hundredth drift
   menu=$(echo "$mem20" | awk '$1 == "rss-menu" { print $2 }')
   first=$(echo "$mem20" | awk '$1 == "rss-pass" && $2 == 1 { print $3 }')
