@@ -187,7 +187,7 @@ Control::FontKey Frontend::windowFont(const Form& form)
 {
     std::vector<std::pair<Control::FontKey, int>> counts{{Control::standardFont(), 0}};
     for (const auto& c : form.controls()) {
-        const Control::FontKey k{c->fontPt, c->bold, c->italic, c->underline};
+        const Control::FontKey k = c->fontKey();
         auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return e.first == k; });
         if (it == counts.end())
             it = counts.insert(counts.end(), {k, 0});
@@ -243,7 +243,7 @@ QWidget* Frontend::create(Control& c)
         // take them as they are made instead of as changes passed on to them afterwards.
         b->setGeometry(Look::pixelRect(c.rect));
         b->setStylePalette(palette(c.kind, c.foreColor, c.backColor));
-        if (!(m_windowFont == Control::FontKey{c.fontPt, c.bold, c.italic, c.underline}))
+        if (!(m_windowFont == c.fontKey()))
             b->setFont(font(c));
         b->setTypable(c.editable);
         b->addItems(c.items);
@@ -377,7 +377,7 @@ const QPalette& Frontend::palette(ControlKind kind, Farge foreColor, Farge backC
     return m_palettes.emplace(key, p).first->second;
 }
 
-const QFont& Frontend::font(const Control& c) { return font(Control::FontKey{c.fontPt, c.bold, c.italic, c.underline}); }
+const QFont& Frontend::font(const Control& c) { return font(c.fontKey()); }
 
 const QFont& Frontend::font(const Control::FontKey& k)
 {
@@ -423,7 +423,7 @@ void Frontend::show(Shown& s)
         s.fore = c.foreColor;
         s.back = c.backColor;
     }
-    if (s.fresh && m_windowFont == Control::FontKey{c.fontPt, c.bold, c.italic, c.underline}) {
+    if (s.fresh && m_windowFont == c.fontKey()) {
         // The window's font, which a new widget has.
         s.pt = c.fontPt;
         s.bold = c.bold;

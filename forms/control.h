@@ -77,4 +77,5 @@ public:
     };
     // The font a control has unless its window says otherwise.
     static FontKey standardFont() { return {9.75, true, false, false}; }
+    FontKey fontKey() const { return {fontPt, bold, italic, underline}; }
 };
