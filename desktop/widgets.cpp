@@ -1,12 +1,15 @@
 #include "widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QWheelEvent>
@@ -139,9 +142,21 @@ void ChoiceBox::setTypable(bool typable)
 {
     if (isEditable() == typable)
         return;
-    setEditable(typable);
-    if (!typable)
+    if (!typable) {
+        setEditable(false);
         return;
+    }
+    // setEditable would build the drop-down list at once (for a list that drops down as a menu,
+    // which a list with a text field never does) and a completer on the entries; the list then
+    // comes when it first drops down, and a text field that already has a completer gets none.
+    // The one it has here is shared and taken away again at once.
+    static QPointer<QCompleter> none;
+    if (!none)
+        none = new QCompleter(qApp);
+    auto* field = new QLineEdit(this);
+    field->setPalette(palette());
+    field->setCompleter(none);
+    setLineEdit(field);
     // An editable QComboBox picks the entry that matches its text when editing ends, and when
     // its completer offers one; it adds typed text on Enter. None of that is a pick here.
     setCompleter(nullptr);

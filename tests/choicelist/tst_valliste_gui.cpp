@@ -249,6 +249,50 @@ private slots:
         QCOMPARE(b->lineEdit()->text(), QStringLiteral("skrxyiven"));
         QCOMPARE(tekstfarge(b), Blå);  // still solved
     }
+
+    // A list with a text field gets its drop-down list only when it first opens: the list that
+    // drops down is the one a plain editable QComboBox of the same size, colours, font and
+    // entries shows.
+    void openListAsPlainQtShowsIt_data()
+    {
+        QTest::addColumn<QString>("vindauge");
+        QTest::newRow("adjective") << "frmCadjektiv";
+        QTest::newRow("comma rule, small font") << "frmCKomma1";
+    }
+    void openListAsPlainQtShowsIt()
+    {
+        QFETCH(QString, vindauge);
+        Screen s(vindauge);
+        QVERIFY(QTest::qWaitForWindowActive(s.window()));
+        QComboBox* b = liste(s, 1);
+        auto* plain = new QComboBox(s.window());
+        plain->setGeometry(b->geometry());
+        plain->setPalette(b->palette());
+        plain->setFont(b->font());
+        for (int i = 0; i < b->count(); ++i)
+            plain->addItem(b->itemText(i));
+        plain->setEditable(true);
+        plain->setCompleter(nullptr);
+        plain->setCurrentIndex(b->currentIndex());
+        plain->lineEdit()->setText(b->lineEdit()->text());
+        plain->show();
+        QImage open[2];
+        QRect place[2];
+        QComboBox* boxes[2] = {b, plain};
+        for (int k = 0; k < 2; ++k) {
+            boxes[k]->showPopup();
+            QWidget* list = boxes[k]->view()->window();
+            QVERIFY(QTest::qWaitForWindowExposed(list));
+            open[k] = list->grab().toImage();
+            place[k] = list->geometry();
+            boxes[k]->hidePopup();
+        }
+        QCOMPARE(place[0], place[1]);
+        QCOMPARE(b->view()->itemDelegate()->metaObject()->className(),
+                 plain->view()->itemDelegate()->metaObject()->className());
+        QCOMPARE(b->view()->verticalScrollBarPolicy(), plain->view()->verticalScrollBarPolicy());
+        QCOMPARE(open[0], open[1]);
+    }
 };
 
 QTEST_MAIN(TestValliste)
