@@ -35,6 +35,16 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
+    // A text with no room to show in, such as the caption beside a check box or option button
+    // that is no wider than its box, is clipped away whole; Qt would still lay it out first.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole) const override
+    {
+        if (rect.isEmpty() && !(flags & Qt::TextDontClip))
+            return;
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    }
+
 private:
     // The colour a check box or option button fills its box with, on which its mark is drawn; none
     // where the box shows what lies behind it.

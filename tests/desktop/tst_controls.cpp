@@ -242,21 +242,29 @@ void TestControls::controlLooksAsFusionDrawsIt_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("checked");
+    QTest::addColumn<int>("width");  // pixels, where narrower than designed
     const Farge plain = Systemfarge::Vindauge;
-    QTest::newRow("text box") << "Text1" << plain << true << false << false;
-    QTest::newRow("text box, focused") << "Text1" << plain << true << true << false;
-    QTest::newRow("text box, coloured") << "Text1" << Farge(Rettbakgrunn) << true << false << false;
-    QTest::newRow("text box, coloured, focused") << "Text1" << Farge(Rettbakgrunn) << true << true << false;
-    QTest::newRow("text box, disabled") << "Text1" << plain << false << false << false;
-    QTest::newRow("text box without frame") << "Text2" << plain << true << false << false;
-    QTest::newRow("check box") << "Check1" << Farge(Systemfarge::Knappeflate) << true << false << false;
-    QTest::newRow("check box, ticked") << "Check1" << Farge(Systemfarge::Knappeflate) << true << false << true;
-    QTest::newRow("check box, ticked, coloured") << "Check1" << Farge(Rettbakgrunn) << true << true << true;
-    QTest::newRow("check box, disabled") << "Check1" << Farge(Systemfarge::Knappeflate) << false << false << true;
-    QTest::newRow("option") << "Option1" << Farge(Systemfarge::Knappeflate) << true << false << false;
-    QTest::newRow("option, chosen") << "Option1" << Farge(Systemfarge::Knappeflate) << true << true << true;
-    QTest::newRow("option, chosen, coloured") << "Option1" << Farge(Feilbakgrunn) << true << false << true;
-    QTest::newRow("option, disabled") << "Option1" << Farge(Systemfarge::Knappeflate) << false << false << false;
+    QTest::newRow("text box") << "Text1" << plain << true << false << false << 0;
+    QTest::newRow("text box, focused") << "Text1" << plain << true << true << false << 0;
+    QTest::newRow("text box, coloured") << "Text1" << Farge(Rettbakgrunn) << true << false << false << 0;
+    QTest::newRow("text box, coloured, focused") << "Text1" << Farge(Rettbakgrunn) << true << true << false << 0;
+    QTest::newRow("text box, disabled") << "Text1" << plain << false << false << false << 0;
+    QTest::newRow("text box without frame") << "Text2" << plain << true << false << false << 0;
+    QTest::newRow("check box") << "Check1" << Farge(Systemfarge::Knappeflate) << true << false << false << 0;
+    QTest::newRow("check box, ticked") << "Check1" << Farge(Systemfarge::Knappeflate) << true << false << true << 0;
+    QTest::newRow("check box, ticked, coloured") << "Check1" << Farge(Rettbakgrunn) << true << true << true << 0;
+    QTest::newRow("check box, disabled") << "Check1" << Farge(Systemfarge::Knappeflate) << false << false << true << 0;
+    QTest::newRow("option") << "Option1" << Farge(Systemfarge::Knappeflate) << true << false << false << 0;
+    QTest::newRow("option, chosen") << "Option1" << Farge(Systemfarge::Knappeflate) << true << true << true << 0;
+    QTest::newRow("option, chosen, coloured") << "Option1" << Farge(Feilbakgrunn) << true << false << true << 0;
+    QTest::newRow("option, disabled") << "Option1" << Farge(Systemfarge::Knappeflate) << false << false << false << 0;
+    // A caption with no room beside its box shows nothing, as in the comma and og/å windows.
+    QTest::newRow("check box no wider than its box") << "Check1" << Farge(Systemfarge::Knappeflate) << true << false
+                                                    << true << 17;
+    QTest::newRow("check box no wider than its box, focused") << "Check1" << Farge(Rettbakgrunn) << true << true
+                                                             << false << 17;
+    QTest::newRow("option no wider than its box, focused") << "Option1" << Farge(Systemfarge::Knappeflate) << true
+                                                          << true << true << 17;
 }
 
 void TestControls::controlLooksAsFusionDrawsIt()
@@ -266,6 +274,7 @@ void TestControls::controlLooksAsFusionDrawsIt()
     QFETCH(bool, enabled);
     QFETCH(bool, focused);
     QFETCH(bool, checked);
+    QFETCH(int, width);
     PrøveScreen s;
     QVERIFY(QTest::qWaitForWindowActive(s.window()));
     s.nav.handle([&] {
@@ -277,6 +286,8 @@ void TestControls::controlLooksAsFusionDrawsIt()
             c.text = QStringLiteral("båt");
     });
     QWidget* w = s.widget(control);
+    if (width)
+        w->resize(width, w->height());
     if (focused)
         w->setFocus();
     else
