@@ -4,18 +4,17 @@
 #include "forms/navigator.h"
 
 #include <QApplication>
-#include <thread>
 
 int main(int, char** argv)
 {
     // The program takes no command line: the toolkit sees the program's name and nothing else.
     int toolkitArgc = 1;
-    // The exercise tables are built on another core while the toolkit starts.
-    std::thread tabellar(byggTabellar);
     QApplication app(toolkitArgc, argv);
-    tabellar.join();
     Navigator nav;
-    registrerVindauge(nav);
+    registrerMenyar(nav);
+    // The exercise windows open only from a section menu: they are registered, and the tables
+    // behind them checked, once the main menu is on the screen.
+    nav.registrerSeinare([&nav] { registrerOppgåver(nav); });
     Frontend frontend(nav);
     nav.start(QStringLiteral("frmHovudmeny"));
     return app.exec();

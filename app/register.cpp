@@ -121,21 +121,24 @@ QStringList ikkjeBygdeVindauge()
     return l;
 }
 
-void byggTabellar()
-{
-    alleOppgåver();
-    for (const Oppgåvefabrikk& f : oppgåvefabrikkar())
-        f.postar();
-}
-
-void registrerVindauge(Navigator& navigator)
+void registrerMenyar(Navigator& navigator)
 {
     for (auto& meny : lagMenyar())
         navigator.registrer(std::move(meny));
+}
+
+void registrerOppgåver(Navigator& navigator)
+{
     QStringList feil;
     auto vindauge = lagOppgåvevindauge(alleOppgåver(), oppgåvefabrikkar(), ikkjeBygd(), feil);
     if (!feil.isEmpty())
         qFatal("the window tables do not agree: %s", qPrintable(feil.join(QStringLiteral("; "))));
     for (auto& w : vindauge)
         navigator.registrer(std::move(w));
+}
+
+void registrerVindauge(Navigator& navigator)
+{
+    registrerMenyar(navigator);
+    registrerOppgåver(navigator);
 }

@@ -39,10 +39,9 @@ std::vector<std::unique_ptr<Window>> lagOppgåvevindauge(const std::vector<Oppg�
 // The exercise windows that open as bare frames, in table order.
 QStringList ikkjeBygdeVindauge();
 
-// Builds the exercise tables the windows are made from, once for the run. Safe on a thread of
-// its own while the toolkit starts, so that registrerVindauge finds them ready.
-void byggTabellar();
-
-// Registers all 128 windows of the program with the navigator; a fault of the tables stops the
-// program before it shows anything.
+// Registers the main menu and the seven section menus with the navigator.
+void registrerMenyar(Navigator& navigator);
+// Registers the 120 exercise windows with the navigator; a fault of the tables stops the program.
+void registrerOppgåver(Navigator& navigator);
+// Registers all 128 windows of the program, the menus first.
 void registrerVindauge(Navigator& navigator);

@@ -6,16 +6,14 @@
 #include "forms/navigator.h"
 
 #include <QApplication>
-#include <thread>
 
 int main(int, char** argv)
 {
     int toolkitArgc = 1;
-    std::thread tabellar(byggTabellar);
     QApplication app(toolkitArgc, argv);
-    tabellar.join();
     Navigator nav;
-    registrerVindauge(nav);
+    registrerMenyar(nav);
+    nav.registrerSeinare([&nav] { registrerOppgåver(nav); });
     Frontend frontend(nav);
     nav.start(QStringLiteral("frmHovudmeny"));
     QuitAfterFirstPaint quit(frontend.window());

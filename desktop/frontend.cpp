@@ -103,8 +103,14 @@ void Frontend::opened(Form& form)
             m_nav.closeCurrent();
     });
     w->setObjectName(form.name());
-    // Tidying up waits until the learner has the window in front of them.
-    w->setFirstPainted([this] { QTimer::singleShot(0, this, &Frontend::giveBackFreeMemory); });
+    // What waits until the learner has the window in front of them: the windows the navigator
+    // has yet to register, then tidying up.
+    w->setFirstPainted([this] {
+        QTimer::singleShot(0, this, [this] {
+            m_nav.registrerVentande();
+            giveBackFreeMemory();
+        });
+    });
     // The window's own colour and the font most controls have, before any control exists: the
     // controls inherit them as they are made, with no change to pass on to them later.
     w->setWindowTitle(form.caption);

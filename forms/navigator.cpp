@@ -1,6 +1,7 @@
 #include "navigator.h"
 
 #include <QtGlobal>
+#include <utility>
 
 Navigator::Navigator() = default;
 Navigator::~Navigator()
@@ -17,6 +18,19 @@ void Navigator::registrer(std::unique_ptr<Window> window)
     window->m_navigator = this;
     m_byName[name] = window.get();
     m_windows.push_back(std::move(window));
+}
+
+void Navigator::registrerSeinare(std::function<void()> registrering)
+{
+    if (m_ventande)
+        qFatal("windows are already waiting to be registered");
+    m_ventande = std::move(registrering);
+}
+
+void Navigator::registrerVentande()
+{
+    if (m_ventande)
+        std::exchange(m_ventande, nullptr)();
 }
 
 Window* Navigator::window(const QString& name) const
@@ -44,6 +58,10 @@ void Navigator::start(const QString& first)
 void Navigator::open(const QString& name)
 {
     Window* w = window(name);
+    if (!w) {
+        registrerVentande();
+        w = window(name);
+    }
     if (!w)
         qFatal("no window named %s", qPrintable(name));
     Q_ASSERT(!m_current);

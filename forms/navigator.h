@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     ~Navigator();
 
     void registrer(std::unique_ptr<Window> window);
+    // Windows that need not exist yet when the first window opens: registrering registers them
+    // when registrerVentande() is called, or else as soon as a window not yet registered is
+    // opened.
+    void registrerSeinare(std::function<void()> registrering);
+    void registrerVentande();
     Window* window(const QString& name) const;
     QStringList windowNames() const;  // in the order of registration
 
@@ -71,6 +77,7 @@ private:
     void leaveHandler();
 
     std::vector<std::unique_ptr<Window>> m_windows;
+    std::function<void()> m_ventande;
     std::map<QString, Window*> m_byName;
     std::unique_ptr<Form> m_current;
     Window* m_currentWindow = nullptr;

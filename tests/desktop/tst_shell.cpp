@@ -36,6 +36,7 @@ private slots:
     void windowOpensInItsPlace_data();
     void windowOpensInItsPlace();
     void clickNavigates();
+    void exerciseWindowsComeOnceTheMenuIsShown();
     void enterClicksTheFocusedButton();
     void tabFollowsTheModelsOrder_data();
     void tabFollowsTheModelsOrder();
@@ -279,6 +280,23 @@ void TestShell::clickNavigates()
     for (QWidget* w : QApplication::topLevelWidgets())
         shown += w->isVisible();
     QCOMPARE(shown, 1);
+}
+
+// As the program starts: the menus are there at once, the exercise windows once the main menu
+// is on the screen, ready before a section menu can open one.
+void TestShell::exerciseWindowsComeOnceTheMenuIsShown()
+{
+    Screen s(QString(), false);
+    registrerMenyar(s.nav);
+    s.nav.registrerSeinare([&s] { registrerOppgåver(s.nav); });
+    s.nav.start(QStringLiteral("frmHovudmeny"));
+    QCOMPARE(s.nav.window(QStringLiteral("frmAA")), nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    QTRY_VERIFY(s.nav.window(QStringLiteral("frmAA")));
+    QCOMPARE(s.nav.windowNames().size(), 128);
+    QTest::mouseClick(s.widget("cmdA"), Qt::LeftButton);
+    QTest::mouseClick(s.widget("Command1"), Qt::LeftButton);
+    QCOMPARE(s.nav.current()->name(), QStringLiteral("frmAA"));
 }
 
 void TestShell::enterClicksTheFocusedButton()

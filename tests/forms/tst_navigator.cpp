@@ -109,6 +109,41 @@ private slots:
         f.setFocus("B1");
         QCOMPARE(f.initialFocus()->name, QString("B1"));
     }
+
+    // Windows registered later: they are there when the front-end asks for them, or as soon as
+    // one of them is opened before that, and their registration runs once.
+    void laterWindowsComeWhenNeeded_data()
+    {
+        QTest::addColumn<bool>("askedFirst");
+        QTest::newRow("asked for once the first window is shown") << true;
+        QTest::newRow("opened before that") << false;
+    }
+    void laterWindowsComeWhenNeeded()
+    {
+        QFETCH(bool, askedFirst);
+        Navigator nav;
+        nav.registrer(std::make_unique<Proeve>("frmX", "frmY"));
+        int registreringar = 0;
+        nav.registrerSeinare([&] {
+            ++registreringar;
+            nav.registrer(std::make_unique<Proeve>("frmY", "frmX"));
+        });
+        nav.start("frmX");
+        QCOMPARE(registreringar, 0);
+        QCOMPARE(nav.window("frmY"), nullptr);
+        if (askedFirst) {
+            nav.registrerVentande();
+            QCOMPARE(registreringar, 1);
+            QVERIFY(nav.window("frmY"));
+        }
+        nav.click("cmdGaa");
+        QCOMPARE(nav.current()->name(), QString("frmY"));
+        nav.click("cmdGaa");
+        nav.click("cmdGaa");
+        nav.registrerVentande();
+        QCOMPARE(registreringar, 1);
+        QCOMPARE(nav.windowNames(), (QStringList{"frmX", "frmY"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNavigator)
