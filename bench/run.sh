@@ -63,6 +63,8 @@ bench_platform() {
   if [ "$platform" = offscreen ]; then
     slow=$(echo "$windows" | awk '$1 == "window" && $3 >= 5 { n++ } END { print n + 0 }')
     verdict $([ "$slow" -eq 0 ] && echo 1 || echo 0) "$slow window(s) take 5 ms or more"
+    # For reading that figure against this machine's speed at the time.
+    echo "     (their plain-Qt yardsticks: $(echo "$windows" | awk '$1 == "window" && $4 >= 5 { n++ } END { print n + 0 }') take 5 ms or more)"
   fi
 
   local mem20 mem100
