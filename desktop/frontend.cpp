@@ -245,8 +245,9 @@ QWidget* Frontend::create(Control& c)
     }
     case ControlKind::ComboBox: {
         auto* b = new ChoiceBox(parent);
-        // Its place, colours and font before it has a text field and a drop-down list, which
-        // take them as they are made instead of as changes passed on to them afterwards.
+        // Its place, colours and font before it has a text field, which takes them as it is made
+        // instead of as changes passed on to it afterwards. (A change of font would also make Qt
+        // build the drop-down list there and then; the window's own font needs none.)
         b->setGeometry(Look::pixelRect(c.rect));
         b->setStylePalette(palette(c.kind, c.foreColor, c.backColor));
         if (!(m_windowFont == c.fontKey()))
