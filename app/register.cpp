@@ -2,6 +2,7 @@
 
 #include "app/menyar.h"
 #include "common/oppgaveskjema.h"
+#include "common/postliste.h"
 #include "exercises/choicelist/valvindauge.h"
 #include "exercises/crossword/kryssordvindauge.h"
 #include "exercises/errorcorrection/markeringsvindauge.h"
@@ -12,7 +13,6 @@
 #include "exercises/twowaychoice/tovalsvindauge.h"
 #include "exercises/writing/skriveoppgave.h"
 
-#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -55,15 +55,6 @@ std::vector<std::unique_ptr<Window>> lagOppg책vevindauge(const std::vector<Oppg�
         return nullptr;
     };
 
-    // The windows by name, the first of a name where two share it.
-    QHash<QString, const Oppg책veinfo*> etterNamn;
-    etterNamn.reserve(qsizetype(oppg책ver.size()));
-    for (const Oppg책veinfo& o : oppg책ver) {
-        const QString namn = QString::fromUtf8(o.namn);
-        if (!etterNamn.contains(namn))
-            etterNamn.insert(namn, &o);
-    }
-
     for (std::size_t i = 0; i < fabrikkar.size(); ++i) {
         const Oppg책vetype t = fabrikkar[i].type;
         for (std::size_t j = i + 1; j < fabrikkar.size(); ++j)
@@ -75,7 +66,7 @@ std::vector<std::unique_ptr<Window>> lagOppg책vevindauge(const std::vector<Oppg�
         // Every record names a window of its own kind, once.
         QSet<QString> sett;
         for (const QString& namn : fabrikkar[i].postar()) {
-            const Oppg책veinfo* sann = etterNamn.value(namn);
+            const Oppg책veinfo* sann = finnPost(oppg책ver, namn);
             if (!sann)
                 feil << QStringLiteral("record %1 of kind %2 names no window").arg(namn, typenamn(t));
             else if (sann->type != t)

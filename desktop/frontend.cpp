@@ -430,20 +430,11 @@ void Frontend::show(Shown& s)
         s.fore = c.foreColor;
         s.back = c.backColor;
     }
-    if (s.fresh && m_windowFont == c.fontKey()) {
-        // The window's font, which a new widget has.
-        s.pt = c.fontPt;
-        s.bold = c.bold;
-        s.italic = c.italic;
-        s.underline = c.underline;
-    } else if (s.fresh || s.pt != c.fontPt || s.bold != c.bold || s.italic != c.italic ||
-               s.underline != c.underline) {
-        w->setFont(font(c));
-        s.pt = c.fontPt;
-        s.bold = c.bold;
-        s.italic = c.italic;
-        s.underline = c.underline;
-    }
+    const Control::FontKey f = c.fontKey();
+    // A new widget has the window's font.
+    if (s.fresh ? !(f == m_windowFont) : !(f == s.font))
+        w->setFont(font(f));
+    s.font = f;
     s.fresh = false;
 
     switch (c.kind) {

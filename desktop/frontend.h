@@ -43,8 +43,7 @@ private:
         // What the widget shows now, so that a sweep writes only what the model changed.
         bool fresh = true;
         Farge fore = 0, back = 0;
-        double pt = 0;
-        bool bold = false, italic = false, underline = false;
+        Control::FontKey font{};
     };
 
     QWidget* create(Control& control);
