@@ -213,7 +213,6 @@ QWidget* Frontend::create(Control& c)
     case ControlKind::Label: {
         auto* l = new ClickLabel(parent);
         l->setTextFormat(Qt::PlainText);
-        l->setAutoFillBackground(true);
         l->setFocusPolicy(Qt::NoFocus);
         w = l;
         break;
@@ -232,13 +231,11 @@ QWidget* Frontend::create(Control& c)
     }
     case ControlKind::CheckBox: {
         auto* b = new CheckBox(parent);
-        b->setAutoFillBackground(true);
         w = b;
         break;
     }
     case ControlKind::OptionButton: {
         auto* b = new OptionButton(parent);
-        b->setAutoFillBackground(true);
         b->setAutoExclusive(false);  // the model keeps the window's one group exclusive
         w = b;
         break;

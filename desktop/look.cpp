@@ -1,4 +1,5 @@
 #include "look.h"
+#include "widgets.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -50,7 +51,7 @@ private:
     // where the box shows what lies behind it.
     static QColor ground(const QWidget* widget)
     {
-        if (!widget || !widget->autoFillBackground())
+        if (!fillsBox(widget))
             return {};
         const QBrush& b = widget->palette().brush(widget->backgroundRole());
         return b.style() == Qt::SolidPattern && b.isOpaque() ? b.color() : QColor();

@@ -82,7 +82,26 @@ void WrapButton::paintEvent(QPaintEvent*)
     p.drawItemText(r, flags, opt.palette, isEnabled(), caption, QPalette::ButtonText);
 }
 
+void OwnFill::fill(QWidget* widget, const QPaintEvent* event)
+{
+    if (widget->autoFillBackground())
+        return;
+    QPainter p(widget);
+    p.fillRect(event->rect(), widget->palette().brush(widget->backgroundRole()));
+}
+
+bool fillsBox(const QWidget* widget)
+{
+    return widget && (widget->autoFillBackground() || dynamic_cast<const OwnFill*>(widget));
+}
+
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickLabel::paintEvent(QPaintEvent* event)
+{
+    fill(this, event);
+    QLabel::paintEvent(event);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {

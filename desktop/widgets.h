@@ -56,8 +56,24 @@ private:
     bool m_hasStylePalette = false;
 };
 
+// A control that fills its box with its own colour (its background role's brush) as it paints,
+// to the same picture as Qt's automatic fill (autoFillBackground). Qt counts every control that it
+// fills as opaque and cuts each one out of the region it paints beneath them, which in a window of
+// a hundred labels and option buttons costs more than painting the window's colour under them
+// first. A control that is set to have Qt fill it after all leaves the fill to Qt.
+class OwnFill {
+public:
+    virtual ~OwnFill() = default;
+
+protected:
+    static void fill(QWidget* widget, const QPaintEvent* event);
+};
+
+// Whether a widget fills its box before it paints, by itself or by Qt's automatic fill.
+bool fillsBox(const QWidget* widget);
+
 // A label that reports a click of the left mouse button released over it.
-class ClickLabel : public QLabel {
+class ClickLabel : public QLabel, public OwnFill {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent);
@@ -68,6 +84,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;
@@ -75,12 +92,17 @@ private:
 
 // A check box or option button that takes a click anywhere in its box, not only on its
 // indicator and caption.
-template <class Button> class WholeBoxButton : public Button {
+template <class Button> class WholeBoxButton : public Button, public OwnFill {
 public:
     explicit WholeBoxButton(QWidget* parent) : Button(parent) {}
 
 protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    void paintEvent(QPaintEvent* event) override
+    {
+        fill(this, event);
+        Button::paintEvent(event);
+    }
 };
 using CheckBox = WholeBoxButton<QCheckBox>;
 

@@ -105,8 +105,9 @@ private slots:
         QVERIFY(c != Look::colour(Systemfarge::Knappeflate));
         Screen s(QStringLiteral("frmF6"));
         auto* l73 = s.widget<QLabel>(QStringLiteral("Label73"));
-        QVERIFY(l73 && l73->autoFillBackground());
+        QVERIFY(l73);
         QCOMPARE(l73->palette().color(l73->backgroundRole()), c);
+        QCOMPARE(s.window()->grab().toImage().pixel(l73->geometry().bottomRight() - QPoint(1, 1)), c.rgb());
         QCOMPARE(l73->palette().color(l73->foregroundRole()), QColor(Qt::black));
         s.goTo(QStringLiteral("frmF5"));
         l73 = s.widget<QLabel>(QStringLiteral("Label73"));

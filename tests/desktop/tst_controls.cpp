@@ -3,6 +3,7 @@
 #include "support.h"
 
 #include "common/farger.h"
+#include "desktop/look.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -114,6 +115,8 @@ private slots:
     void labelClickRunsItsHandler();
     void controlLooksAsFusionDrawsIt_data();
     void controlLooksAsFusionDrawsIt();
+    void boxesAreFilledAsQtFillsThem_data();
+    void boxesAreFilledAsQtFillsThem();
     void messageBoxShowsThePrompt_data();
     void messageBoxShowsThePrompt();
 };
@@ -126,7 +129,6 @@ void TestControls::controlsAreTheirKinds()
     QCOMPARE(label->text(), QStringLiteral("Ei linje\nog ei til"));
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(label->wordWrap());
-    QVERIFY(label->autoFillBackground());
     QCOMPARE(label->alignment(), Qt::AlignTop | Qt::AlignLeft);
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     QCOMPARE(label->frameShape(), QFrame::Box);
@@ -299,6 +301,44 @@ void TestControls::controlLooksAsFusionDrawsIt()
     const QImage byFusion = w->grab().toImage();
     w->setStyle(nullptr);
     QCOMPARE(shown, byFusion);
+}
+
+// Labels, check boxes and option buttons fill their boxes with their own colours themselves: the
+// window looks as it does when Qt fills them, with a label in front of another, a framed label,
+// a label beneath buttons, and disabled controls.
+void TestControls::boxesAreFilledAsQtFillsThem_data()
+{
+    QTest::addColumn<bool>("coloured");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("as opened") << false << true;
+    QTest::newRow("coloured") << true << true;
+    QTest::newRow("coloured, disabled") << true << false;
+}
+
+void TestControls::boxesAreFilledAsQtFillsThem()
+{
+    QFETCH(bool, coloured);
+    QFETCH(bool, enabled);
+    const QStringList filled = {"lblTekst", "lblFeil", "lblBak", "Check1", "Option1", "Option2"};
+    PrøveScreen s;
+    QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+    s.nav.handle([&] {
+        for (const QString& name : filled) {
+            Control& c = s[name];
+            c.enabled = enabled;
+            if (coloured)
+                c.backColor = name == "lblFeil" || name == "Option2" ? Farge(Feilbakgrunn) : Farge(Rettbakgrunn);
+        }
+        s["Option2"].checked = true;
+    });
+    const QImage own = s.window()->grab().toImage();
+    for (const QString& name : filled)
+        s.widget(name)->setAutoFillBackground(true);
+    const QImage byQt = s.window()->grab().toImage();
+    QCOMPARE(own, byQt);
+    // and the colours are there to be seen
+    const QPoint corner = s.widget("lblFeil")->geometry().bottomRight() - QPoint(1, 1);
+    QCOMPARE(own.pixel(corner), (coloured ? Look::colour(Feilbakgrunn) : Look::colour(Systemfarge::Knappeflate)).rgb());
 }
 
 void TestControls::ticksAndOptionsReachTheModel()
