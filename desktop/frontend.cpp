@@ -246,7 +246,7 @@ QWidget* Frontend::create(Control& c)
         // instead of as changes passed on to it afterwards. (A change of font would also make Qt
         // build the drop-down list there and then; the window's own font needs none.)
         b->setGeometry(Look::pixelRect(c.rect));
-        b->setStylePalette(palette(c.kind, c.foreColor, c.backColor));
+        b->setStylePalette(palette(b, c.kind, c.foreColor, c.backColor));
         if (!(m_windowFont == c.fontKey()))
             b->setFont(font(c));
         b->setTypable(c.editable);
@@ -343,7 +343,7 @@ void Frontend::ended()
     QCoreApplication::quit();
 }
 
-const QPalette& Frontend::palette(ControlKind kind, Farge foreColor, Farge backColor)
+const QPalette& Frontend::palette(const QWidget* widget, ControlKind kind, Farge foreColor, Farge backColor)
 {
     const auto key = std::make_tuple(int(kind), foreColor, backColor);
     auto it = m_palettes.find(key);
@@ -378,6 +378,17 @@ const QPalette& Frontend::palette(ControlKind kind, Farge foreColor, Farge backC
         setRole(p, QPalette::PlaceholderText, fore, true);
         break;
     }
+    // Every other colour as the widget has it from the desktop, and every one of them set: the
+    // palette is then the widget's whole palette as it stands, and Qt need not work it out anew
+    // against the window's for every control that gets it.
+    const QPalette natural = QApplication::palette(widget);
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            if (!p.isBrushSet(group, role))
+                p.setBrush(group, role, natural.brush(group, role));
+        }
     return m_palettes.emplace(key, p).first->second;
 }
 
@@ -417,7 +428,7 @@ void Frontend::show(Shown& s)
     const Control& c = *s.control;
     QWidget* w = s.widget;
     if (s.fresh || s.fore != c.foreColor || s.back != c.backColor) {
-        const QPalette& p = palette(c.kind, c.foreColor, c.backColor);
+        const QPalette& p = palette(w, c.kind, c.foreColor, c.backColor);
         if (c.kind == ControlKind::Button)
             static_cast<WrapButton*>(w)->setStylePalette(p);
         else if (c.kind == ControlKind::ComboBox)

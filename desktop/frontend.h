@@ -50,7 +50,7 @@ private:
     void connectSignals(const Control& control, QWidget* widget);
     void sweep(Form& form);
     void show(Shown& shown);
-    const QPalette& palette(ControlKind kind, Farge fore, Farge back);
+    const QPalette& palette(const QWidget* widget, ControlKind kind, Farge fore, Farge back);
     const QFont& font(const Control& control);
     const QFont& font(const Control::FontKey& key);
     static Control::FontKey windowFont(const Form& form);

@@ -117,6 +117,7 @@ private slots:
     void controlLooksAsFusionDrawsIt();
     void boxesAreFilledAsQtFillsThem_data();
     void boxesAreFilledAsQtFillsThem();
+    void otherColoursAreTheDesktops();
     void messageBoxShowsThePrompt_data();
     void messageBoxShowsThePrompt();
 };
@@ -339,6 +340,26 @@ void TestControls::boxesAreFilledAsQtFillsThem()
     // and the colours are there to be seen
     const QPoint corner = s.widget("lblFeil")->geometry().bottomRight() - QPoint(1, 1);
     QCOMPARE(own.pixel(corner), (coloured ? Look::colour(Feilbakgrunn) : Look::colour(Systemfarge::Knappeflate)).rgb());
+}
+
+// A control's palette gives the colours of its own; every other colour, in every colour group, is
+// the one the desktop gives that kind of widget (the selection, the shades of a frame, links).
+void TestControls::otherColoursAreTheDesktops()
+{
+    PrøveScreen s;
+    s.nav.handle([&] { s["lblTekst"].backColor = Rettbakgrunn; });
+    const QList<QPalette::ColorRole> others = {QPalette::Light,     QPalette::Midlight, QPalette::Dark,
+                                               QPalette::Mid,       QPalette::Shadow,   QPalette::Highlight,
+                                               QPalette::HighlightedText, QPalette::Link, QPalette::ToolTipBase,
+                                               QPalette::BrightText};
+    for (const char* name : {"lblTekst", "Text1", "cmdOk", "Check1", "Option1", "Combo1"}) {
+        QWidget* w = s.widget(name);
+        const QPalette desktop = QApplication::palette(w);
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (QPalette::ColorRole r : others)
+                QVERIFY2(w->palette().brush(g, r) == desktop.brush(g, r),
+                         qPrintable(QStringLiteral("%1: group %2, role %3").arg(name).arg(g).arg(r)));
+    }
 }
 
 void TestControls::ticksAndOptionsReachTheModel()
