@@ -44,12 +44,13 @@ Qt::Alignment horizontal(Alignment a)
 // inactive (as it is while a message box is open). Disabled text greys as the desktop's does.
 void setRole(QPalette& p, QPalette::ColorRole role, const QColor& c, bool isText)
 {
-    p.setColor(QPalette::Active, role, c);
-    p.setColor(QPalette::Inactive, role, c);
+    const QBrush b(c);
+    p.setBrush(QPalette::Active, role, b);
+    Look::sameWhenInactive(p, role);
     if (isText)
-        p.setColor(QPalette::Disabled, role, QApplication::palette().color(QPalette::Disabled, role));
+        p.setBrush(QPalette::Disabled, role, QApplication::palette().brush(QPalette::Disabled, role));
     else
-        p.setColor(QPalette::Disabled, role, c);
+        p.setBrush(QPalette::Disabled, role, b);
 }
 
 // An editable list shows the model's text in its field, whether or not it is an entry. A new

@@ -162,6 +162,15 @@ QColor colour(Farge f)
     return QColor(int(f & 0xFF), int((f >> 8) & 0xFF), int((f >> 16) & 0xFF));
 }
 
+void sameWhenInactive(QPalette& p, QPalette::ColorRole role)
+{
+    const QBrush active = p.brush(QPalette::Active, role);
+    // A brush equal to the one in place is not taken: the place is set to another one first.
+    if (p.brush(QPalette::Inactive, role) == active)
+        p.setBrush(QPalette::Inactive, role, active.style() == Qt::NoBrush ? QBrush(Qt::black) : QBrush());
+    p.setBrush(QPalette::Inactive, role, active);
+}
+
 void prepareApplication()
 {
     static bool done = false;
@@ -188,7 +197,7 @@ void prepareApplication()
         const auto role = QPalette::ColorRole(r);
         if (role == QPalette::NoRole)
             continue;
-        p.setBrush(QPalette::Inactive, role, p.brush(QPalette::Active, role));
+        sameWhenInactive(p, role);
     }
     QApplication::setPalette(p);
     // The font most controls have, so that they need none of their own.

@@ -4,6 +4,7 @@
 #include "forms/control.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QFont>
 #include <QRect>
 
@@ -22,6 +23,11 @@ QRect pixelRect(const TwipRect& rect);
 
 // A model colour, 0xBBGGRR, or one of the desktop's system colours.
 QColor colour(Farge farge);
+
+// Gives a role the active group's brush in the inactive group too: the very same brush, so that
+// Qt, which compares the two groups of every control whenever a window comes or goes, sees at a
+// glance that nothing changes.
+void sameWhenInactive(QPalette& palette, QPalette::ColorRole role);
 
 // Fusion, a palette that is the same in active and inactive windows, the program's font,
 // and no quitting on the last window: the navigator decides when the program ends.
