@@ -379,9 +379,9 @@ const QPalette& Frontend::palette(const QWidget* widget, ControlKind kind, Farge
         setRole(p, QPalette::PlaceholderText, fore, true);
         break;
     }
-    // Every other colour as the widget has it from the desktop, and every one of them set: the
-    // palette is then the widget's whole palette as it stands, and Qt need not work it out anew
-    // against the window's for every control that gets it.
+    // Every other colour as the widget has it from the desktop (a kind is always the same class
+    // of widget), and every one of them set: the palette is then the widget's whole palette as it
+    // stands, and Qt need not work it out anew against the window's for every control.
     const QPalette natural = QApplication::palette(widget);
     for (int g = 0; g < QPalette::NColorGroups; ++g)
         for (int r = 0; r < QPalette::NColorRoles; ++r) {

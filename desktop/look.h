@@ -4,8 +4,8 @@
 #include "forms/control.h"
 
 #include <QColor>
-#include <QPalette>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 
 namespace Look {
