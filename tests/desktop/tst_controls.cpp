@@ -348,10 +348,9 @@ void TestControls::otherColoursAreTheDesktops()
 {
     PrøveScreen s;
     s.nav.handle([&] { s["lblTekst"].backColor = Rettbakgrunn; });
-    const QList<QPalette::ColorRole> others = {QPalette::Light,     QPalette::Midlight, QPalette::Dark,
-                                               QPalette::Mid,       QPalette::Shadow,   QPalette::Highlight,
-                                               QPalette::HighlightedText, QPalette::Link, QPalette::ToolTipBase,
-                                               QPalette::BrightText};
+    const QList<QPalette::ColorRole> others = {
+        QPalette::Light,     QPalette::Midlight,        QPalette::Dark, QPalette::Mid,         QPalette::Shadow,
+        QPalette::Highlight, QPalette::HighlightedText, QPalette::Link, QPalette::ToolTipBase, QPalette::BrightText};
     for (const char* name : {"lblTekst", "Text1", "cmdOk", "Check1", "Option1", "Combo1"}) {
         QWidget* w = s.widget(name);
         const QPalette desktop = QApplication::palette(w);
