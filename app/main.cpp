@@ -11,10 +11,7 @@ int main(int, char** argv)
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     Navigator nav;
-    registrerMenyar(nav);
-    // The exercise windows open only from a section menu: they are registered, and the tables
-    // behind them checked, once the main menu is on the screen.
-    nav.registrerSeinare([&nav] { registrerOppgåver(nav); });
+    registrerVedStart(nav);
     Frontend frontend(nav);
     nav.start(QStringLiteral("frmHovudmeny"));
     return app.exec();

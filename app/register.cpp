@@ -133,3 +133,9 @@ void registrerVindauge(Navigator& navigator)
     registrerMenyar(navigator);
     registrerOppgåver(navigator);
 }
+
+void registrerVedStart(Navigator& navigator)
+{
+    registrerMenyar(navigator);
+    navigator.registrerSeinare([&navigator] { registrerOppgåver(navigator); });
+}

@@ -45,3 +45,6 @@ void registrerMenyar(Navigator& navigator);
 void registrerOppgåver(Navigator& navigator);
 // Registers all 128 windows of the program, the menus first.
 void registrerVindauge(Navigator& navigator);
+// As the program starts: the menus at once; the exercise windows, which open only from a section
+// menu, and the tables behind them checked, once the main menu is on the screen.
+void registrerVedStart(Navigator& navigator);

@@ -12,8 +12,7 @@ int main(int, char** argv)
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     Navigator nav;
-    registrerMenyar(nav);
-    nav.registrerSeinare([&nav] { registrerOppgåver(nav); });
+    registrerVedStart(nav);
     Frontend frontend(nav);
     nav.start(QStringLiteral("frmHovudmeny"));
     QuitAfterFirstPaint quit(frontend.window());

@@ -287,8 +287,7 @@ void TestShell::clickNavigates()
 void TestShell::exerciseWindowsComeOnceTheMenuIsShown()
 {
     Screen s(QString(), false);
-    registrerMenyar(s.nav);
-    s.nav.registrerSeinare([&s] { registrerOppgåver(s.nav); });
+    registrerVedStart(s.nav);
     s.nav.start(QStringLiteral("frmHovudmeny"));
     QCOMPARE(s.nav.window(QStringLiteral("frmAA")), nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(s.window()));
