@@ -265,7 +265,7 @@ std::vector<Luketekst> luketekstarB42B47()
                     {.linje = 12, .left = 3380, .width = 3675, .tekst = "ingen svar å få frå rådhuset», seier han."},
                     {.linje = 13, .left = 1200, .width = 5925, .tekst = "Han har spurt kommunestyret mange gonger, men ingen svarar."},
                     {.linje = 14, .left = 1200, .width = 1335, .tekst = "Alt før jul i fjor"},
-                    {.linje = 14, .left = 4310, .width = 3165, .tekst = "han at politikarane var altfor sene."},
+                    {.linje = 14, .left = 4310, .width = 3225, .tekst = "han at politikarane var altfor seine."},
                 },
             .ordliste =
                 {
