@@ -74,7 +74,7 @@ std::vector<Luketekst> luketekstarB42B47()
                 {
                     {.linje = 1, .left = 1200, .width = 1335, .tekst = "Nynorskrørsla"},
                     {.linje = 1, .left = 4240, .width = 3615, .tekst = "sterkt i åra før og under okkupasjonen."},
-                    {.linje = 2, .left = 1200, .width = 5925, .tekst = "I 1943 hadde ein tredel av skulekrinsane nynorsk, og nynorsken"},
+                    {.linje = 2, .left = 1200, .width = 6495, .tekst = "I 1943 hadde fleire skulekrinsar nynorsk enn nokon gong før, og målet"},
                     {.linje = 3, .left = 2915, .width = 3270, .tekst = "fram i mange bygder. Fleire målfolk"},
                     {.linje = 4, .left = 1200, .width = 6540, .tekst = "at nynorsken ein dag skulle bli det største skriftmålet. Men etter krigen"},
                     {.linje = 5, .left = 2880, .width = 4050, .tekst = "tilhengjarane av riksmålet høvet til motåtak."},
