@@ -93,7 +93,7 @@ std::vector<Luketekst> luketekstarB31B36()
                     {.linje = 11, .left = 4800, .width = 2865, .tekst = "seg i nord, den vestgermanske"},
                     {.linje = 12, .left = 1200, .width = 6690, .tekst = "lenger sør, og den austgermanske døydde ut. I tida frå om lag 500 til 700"},
                     {.linje = 13, .left = 2880, .width = 4365, .tekst = "mange trykklette vokalar, det vi kallar synkope."},
-                    {.linje = 14, .left = 1200, .width = 5835, .tekst = "Orda blei kortare, og slik oppstod norrønt i Noreg og på Island."},
+                    {.linje = 14, .left = 1200, .width = 6465, .tekst = "Orda blei kortare, og slik oppstod norrønt, som seinare kom til Island."},
                 },
             .ordliste =
                 {
