@@ -255,7 +255,7 @@ std::vector<Luketekst> luketekstarB31B36()
                     {.linje = 10, .left = 2880, .width = 3240, .tekst = "som det einaste rette skriftspråket."},
                     {.linje = 11, .left = 1200, .width = 825, .tekst = "Prestane"},
                     {.linje = 11, .left = 3720, .width = 3705, .tekst = "dansk, og frå 1640-åra vart bøker prenta"},
-                    {.linje = 12, .left = 1200, .width = 6150, .tekst = "også i Noreg. Frå 1730-åra kom konfirmasjonen og allmugeskulen,"},
+                    {.linje = 12, .left = 1200, .width = 5940, .tekst = "òg i Noreg. Frå 1730-åra kom konfirmasjonen og allmugeskulen,"},
                     {.linje = 13, .left = 1200, .width = 5130, .tekst = "og no måtte alle lære å lese. Kvar skule fekk lærebøker,"},
                     {.linje = 14, .left = 1200, .width = 4695, .tekst = "og både konfirmantane og mange av foreldra deira"},
                     {.linje = 14, .left = 7560, .width = 345, .tekst = "dei."},
