@@ -17,7 +17,7 @@ std::vector<Luketekst> luketekstarB37B41()
                 {
                     {.linje = 1, .left = 1200, .width = 4080, .tekst = "I 1830-åra var det Wergeland og Munch som"},
                     {.linje = 1, .left = 7080, .width = 600, .tekst = "opp to"},
-                    {.linje = 2, .left = 1200, .width = 6240, .tekst = "liner i norsk språkplanlegging: fornorsking av dansken eller eit nytt"},
+                    {.linje = 2, .left = 1200, .width = 6075, .tekst = "liner i norsk språkplanlegging: fornorsking av dansken og eit nytt"},
                     {.linje = 3, .left = 1200, .width = 2535, .tekst = "skriftspråk. Vel ti år seinare"},
                     {.linje = 3, .left = 5435, .width = 2415, .tekst = "Ivar Aasen den andre lina."},
                     {.linje = 4, .left = 1200, .width = 6195, .tekst = "Skriftspråket hans skulle ikkje vere bygd på ein enkelt dialekt, men"},
@@ -32,9 +32,9 @@ std::vector<Luketekst> luketekstarB37B41()
                     {.linje = 10, .left = 1200, .width = 6540, .tekst = "grammatikk og ei ordbok over det norske folkemålet. Dei formene som"},
                     {.linje = 11, .left = 2880, .width = 3885, .tekst = "i store delar av landet, fekk ofte vere med,"},
                     {.linje = 12, .left = 1200, .width = 5805, .tekst = "og ei form stod sterkare når ho hadde støtte i norrønt, eller når"},
-                    {.linje = 13, .left = 1200, .width = 5625, .tekst = "svensk og dansk hadde liknande former. Dette var det Aasen"},
-                    {.linje = 14, .left = 1200, .width = 4275, .tekst = "la vekt på når han mellom to eller fleire former"},
-                    {.linje = 14, .left = 7200, .width = 225, .tekst = "ei."},
+                    {.linje = 13, .left = 1200, .width = 6225, .tekst = "svensk og dansk hadde liknande former. Når det fanst to eller fleire"},
+                    {.linje = 14, .left = 1200, .width = 4245, .tekst = "former, avgjorde slike omsyn kva for ei Aasen"},
+                    {.linje = 14, .left = 7200, .width = 60, .tekst = "."},
                 },
             .ordliste =
                 {
