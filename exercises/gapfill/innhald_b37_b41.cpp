@@ -90,7 +90,7 @@ std::vector<Luketekst> luketekstarB37B41()
                     {.linje = 10, .left = 1200, .width = 2025, .tekst = "heile landet. Knudsen"},
                     {.linje = 10, .left = 4920, .width = 2175, .tekst = "tankane sine i bøker og"},
                     {.linje = 11, .left = 1200, .width = 6675, .tekst = "artiklar. Han meinte at talen til dei danna var nesten lik over heile landet."},
-                    {.linje = 12, .left = 1200, .width = 4605, .tekst = "Slik, steg for steg og ord for ord, var det Knudsen"},
+                    {.linje = 12, .left = 1200, .width = 4575, .tekst = "Steg for steg og ord for ord var det Knudsen som"},
                     {.linje = 12, .left = 7500, .width = 300, .tekst = "om"},
                     {.linje = 13, .left = 1200, .width = 3120, .tekst = "det danske skriftspråket til norsk."},
                 },
