@@ -49,8 +49,8 @@ std::vector<Luketekst> luketekstarC()
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 4560, .tekst = "Læraren gjekk inn i klasserommet og sette veska"},
-                    {.linje = 2, .left = 1200, .width = 5925, .tekst = "på kateteret. Ho helsa på klassen, men berre Per såg opp, og ho"},
-                    {.linje = 3, .left = 1200, .width = 975, .tekst = "smilte mot"},
+                    {.linje = 2, .left = 1200, .width = 6210, .tekst = "på kateteret. Ho helsa på klassen, men berre Per såg opp. Ho nikka"},
+                    {.linje = 3, .left = 1200, .width = 975, .tekst = "vennleg til"},
                     {.linje = 3, .left = 3915, .width = 3015, .tekst = ". Dei andre prata vidare, som om"},
                     {.linje = 4, .left = 2880, .width = 4575, .tekst = "ikkje hadde lagt merke til at ho var der. Ho klappa"},
                     {.linje = 5, .left = 1200, .width = 2460, .tekst = "i hendene og sa: – No skal"},
@@ -66,7 +66,7 @@ std::vector<Luketekst> luketekstarC()
                     {.linje = 13, .left = 1200, .width = 4410, .tekst = "bort til pulten deira. Der blei ho ståande framfor"},
                     {.linje = 13, .left = 7320, .width = 60, .tekst = "."},
                     {.linje = 14, .left = 1200, .width = 1635, .tekst = "– Ola, Kari, sjå på"},
-                    {.linje = 14, .left = 4580, .width = 2955, .tekst = ", sa ho strengt. Timen har byrja!"},
+                    {.linje = 14, .left = 4580, .width = 2955, .tekst = ", sa ho hardt. – Timen har byrja!"},
                 },
             .ordliste = pronomenliste(),
             .luker =
