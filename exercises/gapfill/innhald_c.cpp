@@ -98,7 +98,7 @@ std::vector<Luketekst> luketekstarC()
                     {.linje = 4, .left = 2880, .width = 2580, .tekst = "og sa: – Orsak at eg har fått"},
                     {.linje = 5, .left = 1200, .width = 4455, .tekst = "til å vente så lenge her ute i kulda. Og kva er det"},
                     {.linje = 6, .left = 1200, .width = 5595, .tekst = "har tenkt å gjere i kveld? – Vi skal på kino, svarte Siri. – Fint,"},
-                    {.linje = 7, .left = 1200, .width = 2145, .tekst = "sa Eirik, skal vi ta bilen"},
+                    {.linje = 7, .left = 1200, .width = 2220, .tekst = "sa Eirik. – Låner vi bilen"},
                     {.linje = 7, .left = 5130, .width = 2145, .tekst = "? Jon rista på hovudet."},
                     {.linje = 8, .left = 1200, .width = 2295, .tekst = "Bilen var på verkstad, så"},
                     {.linje = 8, .left = 5270, .width = 2070, .tekst = "måtte ta bussen inn til"},
