@@ -183,7 +183,7 @@ std::vector<Luketekst> luketekstarC()
                     {.linje = 2, .left = 1200, .width = 4905, .tekst = "Lønna er ikkje høg, og lærarane veit betre enn nokon"},
                     {.linje = 3, .left = 2880, .width = 4260, .tekst = "mykje tid retting og møte tek. Men spør du dei"},
                     {.linje = 4, .left = 2880, .width = 4950, .tekst = "dei har det, svarer dei fleste at dei trivst godt. Dei veit"},
-                    {.linje = 5, .left = 1200, .width = 1050, .tekst = "veldig godt"},
+                    {.linje = 5, .left = 1200, .width = 1020, .tekst = "svært godt"},
                     {.linje = 5, .left = 4030, .width = 3855, .tekst = "dei arbeider for: å hjelpe unge menneske."},
                     {.linje = 6, .left = 1200, .width = 5220, .tekst = "Likevel manglar mange skular lærarar, og kvar haust må"},
                     {.linje = 7, .left = 1200, .width = 2160, .tekst = "rektorane igjen finne ut"},
