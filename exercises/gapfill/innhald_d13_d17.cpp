@@ -90,9 +90,9 @@ std::vector<Luketekst> luketekstarD13D17()
                 {
                     {.linje = 1, .left = 1200, .width = 585, .tekst = "Vi kan"},
                     {.linje = 1, .left = 3480, .width = 4440, .tekst = "høyre på infinitiven kvar folk kjem frå. Verb med"},
-                    {.linje = 2, .left = 2880, .width = 2520, .tekst = "får ei eiga ending, så det er"},
-                    {.linje = 3, .left = 1200, .width = 5625, .tekst = "å ta eit døme. I mange dialektar har ikkje infinitiven av verbet"},
-                    {.linje = 4, .left = 2880, .width = 3615, .tekst = "same ending som infinitiven av kaste. I"},
+                    {.linje = 2, .left = 2865, .width = 2550, .tekst = "får ei eiga ending. Då er det"},
+                    {.linje = 3, .left = 1200, .width = 5685, .tekst = "med eit døme. I mange dialektar har ikkje infinitiven av verbet"},
+                    {.linje = 4, .left = 2880, .width = 3825, .tekst = "same ending som infinitiven av «kaste». I"},
                     {.linje = 5, .left = 2880, .width = 2025, .tekst = "får vi noko som heiter"},
                     {.linje = 5, .left = 6630, .width = 1155, .tekst = "infinitiv. Han"},
                     {.linje = 6, .left = 1200, .width = 825, .tekst = "høyrest i"},
@@ -104,7 +104,7 @@ std::vector<Luketekst> luketekstarD13D17()
                     {.linje = 10, .left = 1200, .width = 5745, .tekst = "I sør, vest og nord har infinitiven anten ei felles ending for alle"},
                     {.linje = 11, .left = 1200, .width = 5775, .tekst = "verb eller inga ending i det heile. Aust i landet, i Midt-Noreg og"},
                     {.linje = 12, .left = 1200, .width = 5595, .tekst = "sør i Nord-Noreg har mange dialektar dessutan ein eigen lyd"},
-                    {.linje = 13, .left = 1200, .width = 4545, .tekst = "som vi kjenner att frå ord som blå og sol, nemleg"},
+                    {.linje = 13, .left = 1200, .width = 4635, .tekst = "som vi kjenner att frå orda «blå» og «sol», nemleg"},
                     {.linje = 13, .left = 7510, .width = 120, .tekst = "l."},
                 },
             .ordliste =
