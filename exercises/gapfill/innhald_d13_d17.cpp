@@ -220,7 +220,7 @@ std::vector<Luketekst> luketekstarD13D17()
             .tekst =
                 {
                     {.linje = 1, .left = 1200, .width = 4725, .tekst = "Mange av oss spør seg kva som skal bli den vidare", .top = 735},
-                    {.linje = 2, .left = 1200, .width = 4455, .tekst = "til dialektane våre. Vil folk som lever om femti år", .top = 1105},
+                    {.linje = 2, .left = 1200, .width = 4500, .tekst = "til dialektane våre. Vil folk som lever om femti år,", .top = 1105},
                     {.linje = 3, .left = 1200, .width = 540, .tekst = "høyre", .top = 1475},
                     {.linje = 3, .left = 3480, .width = 2775, .tekst = "på talemålet i to nabobygder?", .top = 1475},
                     {.linje = 4, .left = 1200, .width = 5745, .tekst = "Før var grensene mellom dialektane skarpe, for folk reiste lite.", .top = 1845},
