@@ -83,7 +83,7 @@ std::vector<Tovalsoppgåve> tovalsOg3Og4()
                     {.tekst = "        klage til klassekameratane,", .luke = 6800, .nøkkel = "å"},
                     {.tekst = "        eg heldt fram med", .luke = 6800, .nøkkel = "og"},
                     {.tekst = "        syte heile vegen heim,", .luke = 6800, .nøkkel = "å"},
-                    {.tekst = "        eg skjemst no litt. Eg prøver alltid", .luke = 6800, .nøkkel = "og"},
+                    {.tekst = "        eg skjemmest no litt. Eg prøver alltid", .luke = 6800, .nøkkel = "og"},
                     {.tekst = "        vere roleg når noko går gale,", .luke = 6800, .nøkkel = "å"},
                     {.tekst = "        eg veit at det er klokt", .luke = 6800, .nøkkel = "og"},
                     {.tekst = "        tenkje seg om før ein snakkar.", .luke = 6800, .nøkkel = "å"},
