@@ -20,7 +20,7 @@ std::vector<Tovalsoppgåve> tovalsOg3Og4()
                     {.tekst = "ti kursdeltakarar          ein lærar, og vi prøver", .luke = 2880, .nøkkel = "og"},
                     {.tekst = "       snakke spansk med læraren", .luke = 1300, .nøkkel = "å"},
                     {.tekst = "       med kvarandre. Det er faktisk", .luke = 1300, .nøkkel = "og"},
-                    {.tekst = "ikkje veldig vanskeleg          prøve", .luke = 3370, .nøkkel = "å"},
+                    {.tekst = "ikkje veldig vanskeleg          byrje", .luke = 3370, .nøkkel = "å"},
                     {.tekst = "       forstå kva dei andre seier,", .luke = 1300, .nøkkel = "å"},
                     {.tekst = "       det går betre for kvar veke.", .luke = 1300, .nøkkel = "og"},
                     {.tekst = "Læraren tør          lære oss meir enn språket,", .luke = 2450, .nøkkel = "å"},
