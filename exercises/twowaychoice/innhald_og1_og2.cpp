@@ -32,7 +32,7 @@ std::vector<Tovalsoppgåve> tovalsOg1Og2()
                     {.tekst = "tok eg òg kokekurs for          lære meir,", .luke = 8965, .nøkkel = "å"},
                     {.tekst = "        der lærte eg å steike fisk", .luke = 6800, .nøkkel = "og"},
                     {.tekst = "        koke poteter, lage sausar", .luke = 6800, .nøkkel = "og"},
-                    {.tekst = "        bake brød. Kurset var dyrt,", .luke = 6800, .nøkkel = "og"},
+                    {.tekst = "        bake brød. Kurset var lærerikt,", .luke = 6800, .nøkkel = "og"},
                     {.tekst = "        eg har ikkje angra eit sekund.", .luke = 6800, .nøkkel = "og"},
                     {.tekst = "No har det blitt ei stor glede for meg          klare", .luke = 10145, .nøkkel = "å"},
                     {.tekst = "        lage nye rettar til gjester. Men eg", .luke = 6800, .nøkkel = "å"},
