@@ -11,11 +11,11 @@ std::vector<Tovalsoppgåve> tovalsKomma3Komma4()
             .art = Tovalsart::Komma,
             .liner =
                 {{
-                    {.tekst = "Eg forstod ikkje", .luke = 2800, .nøkkel = ""},
-                    {.tekst = "kva eg måtte oppleve", .luke = 3280, .nøkkel = ""},
+                    {.tekst = "Eg skjønte ikkje", .luke = 2800, .nøkkel = ""},
+                    {.tekst = "kva som skulle kome", .luke = 3280, .nøkkel = ""},
                     {.tekst = "då eg gjekk inn i naturfagrommet", .luke = 4415, .nøkkel = ","},
                     {.tekst = "rom 114 ved kantina", .luke = 3150, .nøkkel = ","},
-                    {.tekst = "og sette meg ved det einaste tomme bordet", .luke = 5370, .nøkkel = ""},
+                    {.tekst = "og sette meg forsiktig ned ved dei benkene", .luke = 5370, .nøkkel = ""},
                     {.tekst = "som var meint for gruppa", .luke = 3660, .nøkkel = ","},
                     {.tekst = "elevane frå 9A", .luke = 2620, .nøkkel = ","},
                     {.tekst = "9B", .luke = 1560, .nøkkel = ""},
@@ -29,7 +29,7 @@ std::vector<Tovalsoppgåve> tovalsKomma3Komma4()
                     {.tekst = "Kristoffer", .luke = 7720, .nøkkel = ""},
                     {.tekst = "og Even. Dette var den gruppa", .luke = 9600, .nøkkel = ""},
                     {.tekst = "eg skulle vere saman med på labben", .luke = 10250, .nøkkel = ","},
-                    {.tekst = "som vi har i det gamle klasserommet", .luke = 10280, .nøkkel = ""},
+                    {.tekst = "som forresten ligg nede i det rommet", .luke = 10280, .nøkkel = ""},
                     {.tekst = "som ingen andre nyttar no", .luke = 9280, .nøkkel = ","},
                     {.tekst = "eit lågt rom med fuglar og insekt overalt", .luke = 10530, .nøkkel = ","},
                     {.tekst = "der Ingrid Bakken", .luke = 8450, .nøkkel = ","},
