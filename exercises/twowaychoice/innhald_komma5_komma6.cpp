@@ -40,7 +40,7 @@ std::vector<Tovalsoppgåve> tovalsKomma5Komma6()
                     {.tekst = "ikkje sant? Den turen vi skal ta i morgon", .luke = 10530, .nøkkel = ","},
                     {.tekst = "er ikkje meir enn omtrent fire mil", .luke = 9820, .nøkkel = ","},
                     {.tekst = "veit eg", .luke = 7460, .nøkkel = ","},
-                    {.tekst = "og det skal vi klare lett sjølv om vi går seint", .luke = 10830, .nøkkel = ","},
+                    {.tekst = "og det skal vi klare lett sjølv med tung sekk", .luke = 10830, .nøkkel = ","},
                     {.tekst = "for alle veit    at vi har heile dagen på oss!", .luke = 7830, .nøkkel = ""},
                 }},
             .avvik = medLinjeavvik({
