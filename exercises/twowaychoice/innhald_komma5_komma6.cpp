@@ -59,7 +59,7 @@ std::vector<Tovalsoppgåve> tovalsKomma5Komma6()
             .liner =
                 {{
                     {.tekst = "I går kveld såg eg eit nytt program", .luke = 4480, .nøkkel = ","},
-                    {.tekst = "der dei drøfta pengar", .luke = 3280, .nøkkel = ""},
+                    {.tekst = "og temaet var pengar", .luke = 3280, .nøkkel = ""},
                     {.tekst = "og dugnad i idrettslaga", .luke = 3470, .nøkkel = ","},
                     {.tekst = "eit emne som interesserer mange idrettsfolk", .luke = 5440, .nøkkel = ","},
                     {.tekst = "og vertinna hevda", .luke = 3000, .nøkkel = ""},
@@ -76,10 +76,10 @@ std::vector<Tovalsoppgåve> tovalsKomma5Komma6()
                     {.tekst = "fortalde om spytt", .luke = 8400, .nøkkel = ","},
                     {.tekst = "noko som hender", .luke = 8470, .nøkkel = ""},
                     {.tekst = "i nesten kvar kamp", .luke = 8550, .nøkkel = ","},
-                    {.tekst = "og den kjende programleiaren deira", .luke = 10100, .nøkkel = ","},
+                    {.tekst = "og den kjende programleiaren sjølv", .luke = 10100, .nøkkel = ","},
                     {.tekst = "Siri Haugen", .luke = 7890, .nøkkel = ","},
                     {.tekst = "lurte på om", .luke = 7910, .nøkkel = ""},
-                    {.tekst = "nokon har lyst å vere dommar", .luke = 9550, .nøkkel = ","},
+                    {.tekst = "nokon ønskjer å vere dommar", .luke = 9550, .nøkkel = ","},
                     {.tekst = "utskjemd", .luke = 7640, .nøkkel = ","},
                     {.tekst = "uthengd", .luke = 7600, .nøkkel = ","},
                     {.tekst = "mobba", .luke = 7470, .nøkkel = ""},
