@@ -14,6 +14,9 @@ namespace {
 // The dictionary knows every name of the texts; the word splitter cuts the abbreviation "t.d."
 // (til dømes) into its two letters.
 const QSet<QString> Forkorting = {"t", "d"};
+// Good Nynorsk that the dictionary does not know; the Apertium analyser has it: "temaet", the
+// definite singular of the neuter "tema".
+const QSet<QString> Ukjende = {"temaet"};
 
 // The lines with the key in each gap; a da line twice, once with each spelling.
 QStringList utfylt(const Tovalsoppgåve& r)
@@ -49,7 +52,7 @@ private slots:
     void spelling()
     {
         QFETCH(QString, vindauge);
-        const auto feil = spelling::misspelt(utfylt(record(vindauge)), spelling::Nynorsk, Forkorting);
+        const auto feil = spelling::misspelt(utfylt(record(vindauge)), spelling::Nynorsk, Forkorting + Ukjende);
         QVERIFY2(feil, "hunspell with the nn_NO dictionary could not be asked");
         QVERIFY2(feil->isEmpty(), qPrintable(feil->join(u' ')));
     }
