@@ -37,7 +37,7 @@ const Valtekst& valtekstUbunde()
                 "fordel for den skuldige å teie. Eller",
                 "har ein av dykk kanskje ei{}",
                 "forklaring? Kanskje de veit",
-                "om{}{}som kan",
+                "om{}{}nytt som kan",
                 "hjelpe oss? Eg vil vite{}",
                 "meir før eg gjer noko. Hugs dette:",
                 "Eg er{}tullebukk, endå eg",
