@@ -231,8 +231,8 @@ std::vector<Skriveinnhald> omskrivingarG1G15()
                    {
                        Skrivepunkt{.prompt = "Hvem bor i det røde huset?",
                                    .svar = {"Kven bur i det raude huset?"}},
-                       Skrivepunkt{.prompt = "Jeg kjenner bedre de som bor i det hvite.",
-                                   .svar = {"Eg kjenner betre dei som bur i det kvite."}},
+                       Skrivepunkt{.prompt = "Jeg har det bedre enn de som bor i det hvite.",
+                                   .svar = {"Eg har det betre enn dei som bur i det kvite."}},
                        Skrivepunkt{.prompt = "Jeg tror han er en snekker.",
                                    .svar = {"Eg trur han er ein snikkar."}},
                        Skrivepunkt{.prompt = "Han bor sammen med en sykepleier.",
