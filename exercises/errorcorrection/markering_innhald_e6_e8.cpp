@@ -130,7 +130,7 @@ std::vector<Markeringsoppgåve> markeringsoppgåverE6E8()
             .setningar =
                 {{
                     /*  1 */ "Vinter-OL i 1994 var på Lillehammer.",
-                    /*  2 */ "Det gjekk berre to år utan OL.",
+                    /*  2 */ "Det gjekk berre to år utan vinter-OL.",
                     /*  3 */ "I 1992 var det eit OL i Albertville.",
                     /*  4 */ "Sommar-OL var same året i Barcelona.",
                     /*  5 */ "Så konkurrerte dei igjen etter to år.",
