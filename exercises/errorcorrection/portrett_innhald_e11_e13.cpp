@@ -177,7 +177,7 @@ std::vector<Portrettoppgåve> portrettoppgåverE11E13()
                                  "Mange såg på han som ein original. Han vart"},
                                 {"fødd i 1818 og døyde i 1870, og i mellomtida",
                                  "fødd i 1818 og døydde i 1870, og i mellomtida"},
-                                {"rakk han å bli både lærar, jurist, journalist"},
+                                {"rakk han å bli lærar, jurist, journalist"},
                                 {"og diktar. Han er ein av dei store skribentane"},
                                 {"på 1800-tallet. I 1858 starta han bladet Dølen,",
                                  "på 1800-talet. I 1858 starta han bladet Dølen,"},
