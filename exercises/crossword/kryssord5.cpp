@@ -23,7 +23,7 @@ Kryssordoppgåve kryssord5()
         .loddrettX = 8000,
         .vassrett =
             {
-                {.namn = "Label43", .prefiks = "1A. ", .tekst = "Elevar i raudt og blått"},
+                {.namn = "Label43", .prefiks = "1A. ", .tekst = "Folk frå Russland"},
                 {.namn = "Label44", .prefiks = "2E. ", .tekst = "Kvile, fred", .høgd = 200},
                 {.namn = "Label47", .prefiks = "3A. ", .tekst = "Feriefolk", .breidd = 1995},
                 {.namn = "Label48", .prefiks = "4C. ", .tekst = "Fø opp (dyr)"},
