@@ -25,7 +25,7 @@ Kryssordoppgåve kryssord1()
             {
                 {.namn = "Label43", .prefiks = "1A. ", .tekst = "Råka, møtte"},
                 {.namn = "Label44", .prefiks = "2C. ", .tekst = "Plasserte", .høgd = 200},
-                {.namn = "Label45", .prefiks = "2F.  ", .tekst = "Irsk geriljahær (fork.)"},
+                {.namn = "Label45", .prefiks = "2F.  ", .tekst = "Irsk geriljahær"},
                 {.namn = "Label47", .prefiks = "3A.  ", .tekst = "Ikkje stengd", .breidd = 1995},
                 {.namn = "Label48", .prefiks = "3F.  ", .tekst = "Mjuke fjører"},
                 {.namn = "Label49", .prefiks = "4A. ", .tekst = "Orda som seier kva", .breidd = 1995},
@@ -45,7 +45,7 @@ Kryssordoppgåve kryssord1()
                 {.namn = "Label67", .prefiks = "H1. ", .tekst = "Folk frå Danmark"},
                 {.namn = "Label68", .prefiks = "G2. ", .tekst = "Gav motoren gass"},
                 {.namn = "Label69", .prefiks = "B3. ", .tekst = "Sperrehake på vinde"},
-                {.namn = "Label70", .prefiks = "E4. ", .tekst = "Aksjeselskap (fork.)", .breidd = 1995, .dx = -5},
+                {.namn = "Label70", .prefiks = "E4. ", .tekst = "Aksjeselskap", .breidd = 1995, .dx = -5},
                 {.namn = "Label79", .prefiks = "F5. ", .tekst = "Det vi et"},
                 {.namn = "Label71"},
                 {.namn = "Label81", .breidd = 1995},

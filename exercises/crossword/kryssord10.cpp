@@ -69,7 +69,7 @@ Kryssordoppgåve kryssord10()
                 {.namn = "Label76", .prefiks = "E9.   ", .tekst = "Lukt, ange"},
                 {.namn = "Label78", .prefiks = " I 9.   ", .tekst = "Det kua beiter på"},
                 {.namn = "Label87", .prefiks = "H10. ", .tekst = "Gutenamn"},
-                {.namn = "Label88", .prefiks = "C 11. ", .tekst = "Riksveg (fork.)", .breidd = 1995},
+                {.namn = "Label88", .prefiks = "C 11. ", .tekst = "Riksveg", .breidd = 1995},
             },
         .knappY = 6300,
         .staving = Tabulatorstaving::Delt,

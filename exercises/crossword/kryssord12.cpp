@@ -57,7 +57,7 @@ Kryssordoppgåve kryssord12()
                 {.namn = "Label67", .prefiks = "F1.   ", .tekst = "Subjektsforma av"},
                 {.namn = "Label68", .blanke = 8, .tekst = "pronomenet dykk"},
                 {.namn = "Label69", .prefiks = "H1.  ", .tekst = "Stillheit"},
-                {.namn = "Label70", .prefiks = " I 1.  ", .tekst = "Norsk parti (fork.)", .breidd = 1995},
+                {.namn = "Label70", .prefiks = " I 1.  ", .tekst = "Norsk parti", .breidd = 1995},
                 {.namn = "Label79", .prefiks = "J 1.  ", .tekst = "Motsett av opp"},
                 {.namn = "Label71", .prefiks = "K1.  ", .tekst = "Inari på svensk"},
                 {.namn = "Label86", .prefiks = "G3.  ", .tekst = "Verkstaden til smeden"},

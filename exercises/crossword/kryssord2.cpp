@@ -44,7 +44,7 @@ Kryssordoppgåve kryssord2()
                 {.namn = "Label63", .prefiks = "C1. ", .tekst = "Dei som budde i det", .breidd = 1995},
                 {.namn = "Label64", .blanke = 7, .tekst = "gamle Roma", .breidd = 1995},
                 {.namn = "Label65", .prefiks = "D1. ", .tekst = "Lysingar i avisa", .breidd = 1995},
-                {.namn = "Label66", .prefiks = "E1. ", .tekst = "Rikard Nordraak (fork.)"},
+                {.namn = "Label66", .prefiks = "E1. ", .tekst = "Rikard Nordraak"},
                 {.namn = "Label67", .prefiks = "F1. ", .tekst = "Å i eldre skrift"},
                 {.namn = "Label68", .prefiks = "H1. ", .tekst = "Få i seg mat"},
                 {.namn = "Label69", .prefiks = "G3. ", .tekst = "Det å velje"},

@@ -30,7 +30,7 @@ Kryssordoppgåve kryssord5()
                 {.namn = "Label49", .prefiks = "4G. ", .tekst = "Gjere senga klar", .breidd = 1995},
                 {.namn = "Label50", .prefiks = "5A. ", .tekst = "Fagmann i jordbruk"},
                 {.namn = "Label51", .prefiks = "6A. ", .tekst = "Hua på hovudet"},
-                {.namn = "Label52", .prefiks = "6E. ", .tekst = "Arbeidarpartiet (fork.)"},
+                {.namn = "Label52", .prefiks = "6E. ", .tekst = "Arbeidarpartiet"},
                 {.namn = "Label54", .prefiks = "7B. ", .tekst = "Sannsynleg"},
             },
         .loddrett =
@@ -42,7 +42,7 @@ Kryssordoppgåve kryssord5()
                 {.namn = "Label66", .prefiks = "F1. ", .tekst = "Uorden"},
                 {.namn = "Label67", .prefiks = "H1. ", .tekst = "Merkelege"},
                 {.namn = "Label68", .prefiks = "D3. ", .tekst = "FN-organisasjon for"},
-                {.namn = "Label69", .blanke = 7, .tekst = "arbeidslivet (fork.)"},
+                {.namn = "Label69", .blanke = 7, .tekst = "arbeidslivet"},
                 {.namn = "Label70", .prefiks = "G3. ", .tekst = "Lem frå skuldra", .breidd = 1995, .dx = -5},
                 {.namn = "Label79", .prefiks = "B5. ", .tekst = "Ung kar"},
                 {.namn = "Label71", .prefiks = "F5. ", .tekst = "Ikkje stengt"},

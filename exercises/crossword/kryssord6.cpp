@@ -31,7 +31,7 @@ Kryssordoppgåve kryssord6()
                 {.namn = "Label45", .prefiks = "2D. ", .tekst = "Utanriksdepartementet"},
                 {.namn = "Label47", .prefiks = "3A. ", .tekst = "Sambandsstatane"},
                 {.namn = "Label48", .prefiks = "3E. ", .tekst = "Dårlegare"},
-                {.namn = "Label49", .prefiks = "4A. ", .tekst = "Quislings parti (fork.)"},
+                {.namn = "Label49", .prefiks = "4A. ", .tekst = "Quislings parti"},
                 {.namn = "Label50", .prefiks = "4D. ", .tekst = "Bruke årene"},
                 {.namn = "Label51", .prefiks = "4G. ", .tekst = "Talet før to"},
                 {.namn = "Label52", .prefiks = "5A. ", .tekst = "Fjelltopp"},

@@ -47,8 +47,8 @@ Kryssordoppgåve kryssord7()
             },
         .loddrett =
             {
-                {.namn = "Label62", .prefiks = "A1. ", .tekst = "Heimevernet"},
-                {.namn = "Label63", .blanke = 6, .tekst = "(forkorting)", .breidd = 1995},
+                {.namn = "Label62", .prefiks = "A1. ", .tekst = "Heimevernet, ein"},
+                {.namn = "Label63", .blanke = 6, .tekst = "del av Forsvaret", .breidd = 1995},
                 {.namn = "Label64", .prefiks = "B1. ", .tekst = "Flata ut", .breidd = 1995},
                 {.namn = "Label65", .prefiks = "C1. ", .tekst = "Nauda, ulukka", .breidd = 1995},
                 {.namn = "Label66", .prefiks = "D1. ", .tekst = "Dei som sel narkotika"},

@@ -42,7 +42,7 @@ Kryssordoppgåve kryssord8()
                 {.namn = "Label54", .prefiks = "8C.   ", .tekst = "Byggjesteinane i stoff"},
                 {.namn = "Label55", .prefiks = "9C.   ", .tekst = "Er i tvil, ventar"},
                 {.namn = "Label56", .prefiks = "10A. ", .tekst = "Erting, stokka om"},
-                {.namn = "Label57", .prefiks = "10H. ", .tekst = "Datateknologi (fork.)"},
+                {.namn = "Label57", .prefiks = "10H. ", .tekst = "Datateknologi"},
                 {.namn = "Label58", .prefiks = "11C. ", .tekst = "Ordna, stelte"},
                 {.namn = "Label59", .prefiks = "11H. ", .tekst = "Uttalte"},
                 {.namn = "Label60", .prefiks = "12B. ", .tekst = "Tinga som er til", .breidd = 1995},

@@ -53,7 +53,7 @@ Kryssordoppgåve kryssord9()
                 {.namn = "Label88", .prefiks = "11A. ", .tekst = "Motsett av då", .breidd = 1995},
                 {.namn = "Label89", .prefiks = "11D.", .tekst = "Turen", .breidd = 1995},
                 {.namn = "Label90", .prefiks = "12A. ", .tekst = "Svelle, heve seg", .breidd = 1995},
-                {.namn = "Label91", .prefiks = "12E. ", .tekst = "Millimeter (fork.)", .breidd = 1995},
+                {.namn = "Label91", .prefiks = "12E. ", .tekst = "Millimeter", .breidd = 1995},
                 {.namn = "Label92", .prefiks = "12H. ", .tekst = "Godt rykte", .breidd = 1995},
             },
         .loddrett =
@@ -72,7 +72,7 @@ Kryssordoppgåve kryssord9()
                 {.namn = "Label76", .prefiks = " I7.   ", .tekst = "Den tidlege morgonen"},
                 {.namn = "Label77", .prefiks = " F9.  ", .tekst = "Band, stropp"},
                 {.namn = "Label78", .prefiks = "B10. ", .tekst = "Skryt"},
-                {.namn = "Label79", .prefiks = "G10. ", .tekst = "Etterskrift (fork.)"},
+                {.namn = "Label79", .prefiks = "G10. ", .tekst = "Etterskrift"},
                 {.namn = "Label80", .prefiks = "E11. ", .tekst = "Edvard Munch"},
             },
         .knappY = 6300,
