@@ -284,8 +284,8 @@ std::vector<Luketekst> luketekstarC()
             .instruksjon = "Du skal setje inn den rette forma av adjektivet eller adverbet i komparativ eller superlativ. Klikk og skriv, eller bruk tabulator- tasten for å flytte frå rute til rute. Når du meiner at du har gjort alt rett, klikkar du 'OK' for å kontrollere. Du får ikkje vite kva som rett før du har klart alt sjølv!",
             .tekst =
                 {
-                    {.linje = 1, .left = 1200, .width = 4380, .tekst = "I ein diskusjon er det gjerne dei som ropar med"},
-                    {.linje = 2, .left = 1200, .width = 5565, .tekst = "røyst som vinn, sjølv utan dei beste argumenta. Ein får ikkje"},
+                    {.linje = 1, .left = 1200, .width = 4380, .tekst = "I ein diskusjon er det gjerne dei som ropar aller"},
+                    {.linje = 2, .left = 1200, .width = 5880, .tekst = "og mest, som vinn, sjølv utan dei beste argumenta. Ein får ikkje"},
                     {.linje = 3, .left = 2880, .width = 4635, .tekst = "gode grunnar av å skrike. Tvert om blir saka berre"},
                     {.linje = 4, .left = 2880, .width = 3090, .tekst = ", og skrikaren har som regel ikkje"},
                     {.linje = 5, .left = 1200, .width = 4320, .tekst = "argument, sjølv om han kanskje trur at hans er"},

@@ -67,7 +67,7 @@ std::vector<Tovalsoppgåve> tovalsOg1Og2()
                     {.tekst = "Eg greier          gjere mange ting samtidig,", .luke = 2230, .nøkkel = "å"},
                     {.tekst = "sidan eg lenge har prøvd          nytte", .luke = 3635, .nøkkel = "å"},
                     {.tekst = "kveldane godt          slappe av,", .luke = 2680, .nøkkel = "og"},
-                    {.tekst = "       så sat eg med gitaren i fanget", .luke = 1300, .nøkkel = "og"},
+                    {.tekst = "       den kvelden sat eg med gitaren i fanget", .luke = 1300, .nøkkel = "og"},
                     {.tekst = "       kryssordet på bordet framfor meg.", .luke = 1300, .nøkkel = "og"},
                     {.tekst = "Det var så godt          sitje der at eg", .luke = 2720, .nøkkel = "å"},
                     {.tekst = "rett og slett gløymde          bry meg om", .luke = 3220, .nøkkel = "å"},
