@@ -41,7 +41,7 @@ std::vector<Tovalsoppgåve> tovalsKomma5Komma6()
                     {.tekst = "er ikkje meir enn omtrent fire mil", .luke = 9820, .nøkkel = ","},
                     {.tekst = "veit eg", .luke = 7460, .nøkkel = ","},
                     {.tekst = "og det skal vi klare lett sjølv med tung sekk", .luke = 10830, .nøkkel = ","},
-                    {.tekst = "for alle veit    at vi har heile dagen på oss!", .luke = 7830, .nøkkel = ""},
+                    {.tekst = "for de veit    at vi har heile dagen på oss!", .luke = 7726, .nøkkel = ""},
                 }},
             .avvik = medLinjeavvik({
                 {.namn = "Label6", .top = 2350, .tekst = 0x00092E},
@@ -64,7 +64,7 @@ std::vector<Tovalsoppgåve> tovalsKomma5Komma6()
                     {.tekst = "eit emne som interesserer mange idrettsfolk", .luke = 5440, .nøkkel = ","},
                     {.tekst = "og vertinna hevda", .luke = 3000, .nøkkel = ""},
                     {.tekst = "at det blir vanskeleg å få hjelp", .luke = 4060, .nøkkel = ","},
-                    {.tekst = "ei utfordring    som", .luke = 2470, .nøkkel = ""},
+                    {.tekst = "eit problem    som", .luke = 2350, .nøkkel = ""},
                     {.tekst = "dei fleste klubbane her til lands kjenner til ", .luke = 5220, .nøkkel = ","},
                     {.tekst = "og ho spurde om det vil vere nok trenarar", .luke = 5155, .nøkkel = ","},
                     {.tekst = "idrettsleiarar og funksjonærar på kampane", .luke = 5290, .nøkkel = ","},
