@@ -84,7 +84,7 @@ std::vector<Tovalsoppgåve> tovalsKomma3Komma4()
                     {.tekst = "da. Eg likte best bladet", .luke = 8900, .nøkkel = ""},
                     {.tekst = "eg las ", .luke = 7430, .nøkkel = ""},
                     {.tekst = "når toget stod stille på stasjonane undervegs", .luke = 10970, .nøkkel = ","},
-                    {.tekst = "men den skuleklassen ", .luke = 8917, .nøkkel = ""},
+                    {.tekst = "men kvar elev ", .luke = 8144, .nøkkel = ""},
                     {.tekst = "som bråka heile vegen fram", .luke = 9356, .nøkkel = ","},
                     {.tekst = "skulle ein kaste av    tykkjer eg!", .luke = 8506, .nøkkel = ","},
                 }},
