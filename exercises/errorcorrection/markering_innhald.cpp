@@ -1,6 +1,6 @@
 #include "markering_innhald.h"
 
-#include "markeringsvindauge.h"
+#include "markering_vindauge.h"
 
 const std::vector<Markeringsoppgåve>& alleMarkeringsoppgåver()
 {

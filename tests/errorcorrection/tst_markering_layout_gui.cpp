@@ -2,8 +2,8 @@
 // Feilord hides the whole of the text it covers and nothing more of the sentence than blanks,
 // shows its caption whole, and lies in front of its sentence on the screen until it is hidden.
 #include "desktop/support.h"
-#include "exercises/errorcorrection/markeringsvindauge.h"
-#include "markeringsrader.h"
+#include "exercises/errorcorrection/markering_vindauge.h"
+#include "markering_hjelp.h"
 #include "support/measure.h"
 #include "support/testing.h"
 

@@ -2,8 +2,8 @@
 // faulty forms only in the Feilords over it; so every sentence text passes the spelling
 // dictionary but for the one fault that frmE2 keeps in its own text, and a few words it lacks.
 // A faulty sentence read with its Feilord's form differs from the stored text only there.
-#include "exercises/errorcorrection/markeringsvindauge.h"
-#include "markeringsrader.h"
+#include "exercises/errorcorrection/markering_vindauge.h"
+#include "markering_hjelp.h"
 #include "support/spelling.h"
 #include "support/testing.h"
 

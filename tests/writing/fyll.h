@@ -3,7 +3,7 @@
 // "sist" its last, "stor" the first in capitals with spaces round it, "nøkkel" the key text;
 // "N=text" sets box N.
 
-#include "exercises/writing/skrivekontroll.h"
+#include "exercises/writing/skrive_sjekk.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,0 +1,44 @@
+#pragma once
+// The writing window: one class for every word list and sentence list, built from the exercise's
+// record. "OK" normalises every box and judges it, "Fasit" shows the key, "Repetisjon" clears
+// everything. Whether the key has been shown is the window's own state, set by "Fasit", cleared
+// by "Repetisjon" and by every new opening; the underline of the boxes only shows it.
+
+#include "common/oppgaveliste.h"
+#include "common/oppgaveskjema.h"
+#include "exercises/writing/skrive.h"
+#include "forms/window.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// "Text1" .. "Text20".
+QString skriveboks(int nummer);
+// The label that shows the prompt of item nummer: in a word list the right column's items 11 to
+// 20 have Label13 to Label20, Label23 and Label24; otherwise Label + nummer.
+QString promptlabel(Skrivetype type, int nummer);
+
+class Skriveoppgåve : public Oppgåveskjema {
+public:
+    // Both must outlive the window.
+    Skriveoppgåve(const Oppgåveinfo& info, const Skriveinnhald& record);
+
+    const Skriveinnhald& record() const { return m_record; }
+    void build(Form& form) override;
+
+private:
+    void ok();
+    void fasit();
+    void repetisjon();
+    QStringList tekstar() const;
+
+    const Skriveinnhald& m_record;
+    bool m_fasitVist = false;
+};
+
+// The writing window for that exercise, or nullptr when it has no writing record.
+std::unique_ptr<Window> lagSkriveoppgåve(const Oppgåveinfo& info);
+// The windows that have a writing record.
+QStringList skriveoppgåvePostar();
