@@ -1,7 +1,6 @@
 #include "register.h"
 
 #include "app/menyar.h"
-#include "common/oppgaveskjema.h"
 #include "common/postliste.h"
 #include "exercises/choicelist/val_vindauge.h"
 #include "exercises/crossword/kryssord_vindauge.h"
@@ -14,7 +13,6 @@
 #include "exercises/writing/skrive_vindauge.h"
 
 #include <QSet>
-#include <algorithm>
 
 const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
 {
@@ -32,22 +30,10 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     return fabrikkar;
 }
 
-const IkkjeBygd& ikkjeBygd()
-{
-    static const IkkjeBygd ikkje = {
-        .typar = {},
-        .vindauge = {},
-    };
-    return ikkje;
-}
-
 std::vector<std::unique_ptr<Window>> lagOppgåvevindauge(const std::vector<Oppgåveinfo>& oppgåver,
                                                         const std::vector<Oppgåvefabrikk>& fabrikkar,
-                                                        const IkkjeBygd& ikkjeBygd, QStringList& feil)
+                                                        QStringList& feil)
 {
-    auto ikkjeBygdType = [&](Oppgåvetype t) {
-        return std::find(ikkjeBygd.typar.begin(), ikkjeBygd.typar.end(), t) != ikkjeBygd.typar.end();
-    };
     auto fabrikk = [&](Oppgåvetype t) -> const Oppgåvefabrikk* {
         for (const Oppgåvefabrikk& f : fabrikkar)
             if (f.type == t)
@@ -60,8 +46,6 @@ std::vector<std::unique_ptr<Window>> lagOppgåvevindauge(const std::vector<Oppg�
         for (std::size_t j = i + 1; j < fabrikkar.size(); ++j)
             if (fabrikkar[j].type == t)
                 feil << QStringLiteral("kind %1 has two factories").arg(typenamn(t));
-        if (ikkjeBygdType(t))
-            feil << QStringLiteral("kind %1 has a factory and is also not built").arg(typenamn(t));
 
         // Every record names a window of its own kind, once.
         QSet<QString> sett;
@@ -81,35 +65,16 @@ std::vector<std::unique_ptr<Window>> lagOppgåvevindauge(const std::vector<Oppg�
     std::vector<std::unique_ptr<Window>> vindauge;
     for (const Oppgåveinfo& info : oppgåver) {
         const QString namn = QString::fromUtf8(info.namn);
-        if (const Oppgåvefabrikk* f = fabrikk(info.type)) {
-            auto w = f->lag(info);
-            const bool venta = ikkjeBygd.vindauge.contains(namn);
-            if (w && venta)
-                feil << QStringLiteral("window %1 has a record but is listed as not built").arg(namn);
-            else if (!w && !venta)
-                feil << QStringLiteral("window %1 of kind %2 has no record").arg(namn, typenamn(info.type));
-            vindauge.push_back(w ? std::move(w) : std::make_unique<Oppgåveskjema>(info));
-        } else if (ikkjeBygdType(info.type)) {
-            vindauge.push_back(std::make_unique<Oppgåveskjema>(info));
+        const Oppgåvefabrikk* f = fabrikk(info.type);
+        if (!f) {
+            feil << QStringLiteral("window %1: kind %2 has no factory").arg(namn, typenamn(info.type));
+        } else if (auto w = f->lag(info)) {
+            vindauge.push_back(std::move(w));
         } else {
-            feil << QStringLiteral("window %1: kind %2 has no factory and is not marked as not built")
-                        .arg(namn, typenamn(info.type));
+            feil << QStringLiteral("window %1 of kind %2 has no record").arg(namn, typenamn(info.type));
         }
     }
     return vindauge;
-}
-
-QStringList ikkjeBygdeVindauge()
-{
-    QStringList l;
-    const IkkjeBygd& ikkje = ikkjeBygd();
-    for (const Oppgåveinfo& o : alleOppgåver()) {
-        const QString namn = QString::fromUtf8(o.namn);
-        if (ikkje.vindauge.contains(namn) ||
-            std::find(ikkje.typar.begin(), ikkje.typar.end(), o.type) != ikkje.typar.end())
-            l << namn;
-    }
-    return l;
 }
 
 void registrerMenyar(Navigator& navigator)
@@ -121,7 +86,7 @@ void registrerMenyar(Navigator& navigator)
 void registrerOppgåver(Navigator& navigator)
 {
     QStringList feil;
-    auto vindauge = lagOppgåvevindauge(alleOppgåver(), oppgåvefabrikkar(), ikkjeBygd(), feil);
+    auto vindauge = lagOppgåvevindauge(alleOppgåver(), oppgåvefabrikkar(), feil);
     if (!feil.isEmpty())
         qFatal("the window tables do not agree: %s", qPrintable(feil.join(QStringLiteral("; "))));
     for (auto& w : vindauge)

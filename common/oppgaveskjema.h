@@ -1,5 +1,6 @@
 #pragma once
-// Base of the exercise windows: caption, section colour, and the two ways back.
+// Base of the exercise windows: caption, section colour, and the two ways back. Each kind's
+// window class builds the rest.
 
 #include "common/oppgaveliste.h"
 #include "forms/window.h"
@@ -9,7 +10,6 @@ public:
     explicit Oppgåveskjema(const Oppgåveinfo& info);
 
     const Oppgåveinfo& info() const { return m_info; }
-    void build(Form& form) override;
 
 protected:
     // Caption and background of the window.

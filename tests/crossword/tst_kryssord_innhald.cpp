@@ -147,6 +147,9 @@ std::vector<Løp> løp(const Kryssordoppgåve& r, Retning retning, QSet<int>* iL
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Kontrollmåte)
+Q_DECLARE_METATYPE(Tabulatorstaving)
+
 class TestInnhald : public QObject {
     Q_OBJECT
 private slots:
@@ -400,17 +403,35 @@ private slots:
         QCOMPARE(h.open(), Hovudmeny);
     }
 
-    // The instruction in both modes and both spellings of the Tab key.
+    // The instruction in both modes and both spellings of the Tab key, as the puzzles give it.
+    void instruction_data()
+    {
+        QTest::addColumn<K>("måte");
+        QTest::addColumn<T>("staving");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("emptied, divided") << K::FjernGalne << T::Delt << u8(
+            "Du kan flytte frå rute til rute ved hjelp av musa eller tabulator- tasten. Det har ikkje noko å seie om du "
+            "bruker små eller store bokstavar. Nokon fasit får du ikkje sjå, men du kan kontrollere om det du har gjort, "
+            "er rett ved å klikke 'OK'. Da forsvinn dei galne bokstavane frå rutene.");
+        QTest::newRow("emptied, one word") << K::FjernGalne << T::Samanskriven << u8(
+            "Du kan flytte frå rute til rute ved hjelp av musa eller tabulatortasten. Det har ikkje noko å seie om du "
+            "bruker små eller store bokstavar. Nokon fasit får du ikkje sjå, men du kan kontrollere om det du har gjort, "
+            "er rett ved å klikke 'OK'. Da forsvinn dei galne bokstavane frå rutene.");
+        QTest::newRow("all or nothing, divided") << K::AltEllerIngenting << T::Delt << u8(
+            "Du kan flytte frå rute til rute ved hjelp av musa eller tabulator- tasten. Det har ikkje noko å seie om du "
+            "bruker små eller store bokstavar. Nokon fasit får du ikkje sjå. Først når du har gjort deg heilt ferdig, "
+            "samstundes som du trur at alt er rett, kan du klikke 'OK' for å kontrollere.");
+        QTest::newRow("all or nothing, one word") << K::AltEllerIngenting << T::Samanskriven << u8(
+            "Du kan flytte frå rute til rute ved hjelp av musa eller tabulatortasten. Det har ikkje noko å seie om du "
+            "bruker små eller store bokstavar. Nokon fasit får du ikkje sjå. Først når du har gjort deg heilt ferdig, "
+            "samstundes som du trur at alt er rett, kan du klikke 'OK' for å kontrollere.");
+    }
     void instruction()
     {
-        const QString start = u8("Du kan flytte frå rute til rute ved hjelp av musa eller ");
-        const QString midt = u8(". Det har ikkje noko å seie om du bruker små eller store bokstavar. Nokon fasit får du ikkje sjå");
-        const QString fjern = u8(", men du kan kontrollere om det du har gjort, er rett ved å klikke 'OK'. Da forsvinn dei galne bokstavane frå rutene.");
-        const QString alt = u8(". Først når du har gjort deg heilt ferdig, samstundes som du trur at alt er rett, kan du klikke 'OK' for å kontrollere.");
-        QCOMPARE(instruksjonstekst(K::FjernGalne, T::Delt), start + "tabulator- tasten" + midt + fjern);
-        QCOMPARE(instruksjonstekst(K::FjernGalne, T::Samanskriven), start + "tabulatortasten" + midt + fjern);
-        QCOMPARE(instruksjonstekst(K::AltEllerIngenting, T::Delt), start + "tabulator- tasten" + midt + alt);
-        QCOMPARE(instruksjonstekst(K::AltEllerIngenting, T::Samanskriven), start + "tabulatortasten" + midt + alt);
+        QFETCH(K, måte);
+        QFETCH(T, staving);
+        QFETCH(QString, tekst);
+        QCOMPARE(instruksjonstekst(måte, staving), tekst);
     }
 
     // The deviations of the first puzzles, where they are.
@@ -484,16 +505,6 @@ private slots:
         QCOMPARE(v12[36].rad, 4);
         QCOMPARE(v12[36].kolonne, 9);
         QVERIFY(v12[36].justering == Alignment::Right);
-    }
-
-    // The registry lists the puzzles without a record as not built.
-    void notBuiltYet()
-    {
-        const QStringList ikkje = ikkjeBygdeVindauge();
-        for (int i = 1; i <= 12; ++i) {
-            const QString namn = QStringLiteral("frmF%1").arg(i);
-            QCOMPARE(ikkje.contains(namn), finnKryssord(namn) == nullptr);
-        }
     }
 };
 
