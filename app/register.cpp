@@ -16,16 +16,17 @@
 
 const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
 {
+    // One line a kind: the kind, and the window classes that make its windows from its records.
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
-        {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
-        {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
-        {Oppgåvetype::Verbøving, lagVerbøving, verbøvingPostar},
-        {Oppgåvetype::Valoppgåve, lagValoppgåve, valoppgåvePostar},
-        {Oppgåvetype::Skriveoppgåve, lagSkriveoppgåve, skriveoppgåvePostar},
-        {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
-        {Oppgåvetype::Markeringsoppgåve, lagMarkeringsoppgåve, markeringsoppgåvePostar},
-        {Oppgåvetype::Portrettoppgåve, lagPortrettoppgåve, portrettoppgåvePostar},
-        {Oppgåvetype::Tovalsoppgåve, lagTovalsoppgåve, tovalsoppgåvePostar},
+        oppgåvefabrikk<Luketekstvindauge>(Oppgåvetype::Luketekst),
+        oppgåvefabrikk<Substantivøving>(Oppgåvetype::Substantivøving),
+        oppgåvefabrikk<Verbøving>(Oppgåvetype::Verbøving),
+        oppgåvefabrikk<Valtekstvindauge, Kommaregelvindauge>(Oppgåvetype::Valoppgåve),
+        oppgåvefabrikk<Skriveoppgåve>(Oppgåvetype::Skriveoppgåve),
+        oppgåvefabrikk<Kryssordvindauge>(Oppgåvetype::Kryssordoppgåve),
+        oppgåvefabrikk<Markeringsvindauge>(Oppgåvetype::Markeringsoppgåve),
+        oppgåvefabrikk<Portrettvindauge>(Oppgåvetype::Portrettoppgåve),
+        oppgåvefabrikk<Tovalsvindauge>(Oppgåvetype::Tovalsoppgåve),
     };
     return fabrikkar;
 }

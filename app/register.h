@@ -3,19 +3,12 @@
 // and each exercise window built by the factory of its kind.
 
 #include "common/oppgaveliste.h"
+#include "common/postliste.h"
 #include "forms/navigator.h"
 
 #include <QStringList>
 #include <memory>
 #include <vector>
-
-// How one exercise kind makes its windows: lag gives the window of an exercise from the kind's
-// record of it (nullptr when it has none), postar names every record the kind holds.
-struct Oppgåvefabrikk {
-    Oppgåvetype type;
-    std::unique_ptr<Window> (*lag)(const Oppgåveinfo&);
-    QStringList (*postar)();
-};
 
 // The factory of every kind.
 const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar();

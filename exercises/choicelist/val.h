@@ -5,6 +5,7 @@
 // comma rules. Fixed content, one record per exercise.
 
 #include "common/farger.h"
+#include "common/postliste.h"
 #include "forms/control.h"
 
 #include <array>
@@ -76,3 +77,7 @@ struct Kommaoppgåve {
     Farge hovudBakgrunn = Systemfarge::Knappeflate;  // the "Hovudmenyen" button
     std::array<Kommapunkt, 16> punkt;
 };
+
+// The records of either form, in val_innhald.cpp.
+template <> const std::vector<Valtekst>& postar<Valtekst>();
+template <> const std::vector<Kommaoppgåve>& postar<Kommaoppgåve>();

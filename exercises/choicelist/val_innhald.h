@@ -15,7 +15,7 @@ inline constexpr Valoppsett OppsettC = {
     .hovud = {9000, 6860, 2000, 500},
 };
 
-const Valtekst& valtekstAdjektiv();  // frmCadjektiv
-const Valtekst& valtekstSamsvar();   // frmB45
-const Valtekst& valtekstUbunde();    // frmCubund
-const std::array<Kommaoppgåve, 2>& kommaoppgåver();  // frmCKomma1, frmCKomma2
+Valtekst valtekstAdjektiv();  // frmCadjektiv
+Valtekst valtekstSamsvar();   // frmB45
+Valtekst valtekstUbunde();    // frmCubund
+std::array<Kommaoppgåve, 2> kommaoppgåver();  // frmCKomma1, frmCKomma2

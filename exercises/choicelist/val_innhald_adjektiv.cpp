@@ -2,9 +2,9 @@
 // bend in gender and number.
 #include "val_innhald.h"
 
-const Valtekst& valtekstAdjektiv()
+Valtekst valtekstAdjektiv()
 {
-    static const Valtekst r = {
+    return {
         .namn = "frmCadjektiv",
         .oppsett = OppsettC,
         .instruksjon = "Klikk i kombinasjonsboksane og vel rett adjektivform: hankjønn, hokjønn, inkjekjønn eller fleirtal. I nokre tilfelle finst det nok fleire alternative former, men her er desse utelatne til fordel for dei mest vanlege. Det speler inga rolle om du ikkje tek orda i rekkjefølgje.",
@@ -172,5 +172,4 @@ const Valtekst& valtekstAdjektiv()
              .rettleiing = "Svaret er gale! Det skal vere inkjekjønnsform i samsvar med 'slips'."},
         }},
     };
-    return r;
 }

@@ -7,9 +7,9 @@ const char* const Instruksjon =
     "Til venstre finn du 16 eksempel med bruk av eitt eller fleire komma. Klikk i 'pila' heilt til høgre og få fram ei liste med dei aktuelle kommareglane. Klikk på regelen som er brukt. Er svaret rett, får du 5 poeng, mens du får -1 om det er gale. Du får prøve så mange gonger du vil - innanfor visse rammer.";
 }
 
-const std::array<Kommaoppgåve, 2>& kommaoppgåver()
+std::array<Kommaoppgåve, 2> kommaoppgåver()
 {
-    static const std::array<Kommaoppgåve, 2> r = {{
+    return {{
         {
             .namn = "frmCKomma1",
             .instruksjon = Instruksjon,
@@ -60,5 +60,4 @@ const std::array<Kommaoppgåve, 2>& kommaoppgåver()
             }},
         },
     }};
-    return r;
 }

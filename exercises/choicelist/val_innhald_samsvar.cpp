@@ -2,9 +2,9 @@
 // prize it did not win, with 30 past participles to bend.
 #include "val_innhald.h"
 
-const Valtekst& valtekstSamsvar()
+Valtekst valtekstSamsvar()
 {
-    static const Valtekst r = {
+    return {
         .namn = "frmB45",
         .oppsett =
             {
@@ -184,5 +184,4 @@ const Valtekst& valtekstSamsvar()
              .rettleiing = "Svaret er gale! Det skal vere fleirtalsform i samsvar med 'bøker'."},
         }},
     };
-    return r;
 }

@@ -2,9 +2,9 @@
 // wallet, with 30 forms of "nokon", "annan" and "ingen" to choose.
 #include "val_innhald.h"
 
-const Valtekst& valtekstUbunde()
+Valtekst valtekstUbunde()
 {
-    static const Valtekst r = {
+    return {
         .namn = "frmCubund",
         .oppsett = OppsettC,
         .instruksjon = "Klikk i kombinasjonsboksane og vel rett form av det ubundne pronomenet: hankjønn, hokjønn, inkjekjønn eller fleirtal. I nokre tilfelle finst det nok fleire alternative former, men her er desse utelatne til fordel for dei mest vanlege. Det speler inga rolle om du ikkje tek orda i rekkjefølgje.",
@@ -172,5 +172,4 @@ const Valtekst& valtekstUbunde()
              .rettleiing = "Svaret er gale! Det skal vere hokjønnsform i samsvar med 'løysing'."},
         }},
     };
-    return r;
 }

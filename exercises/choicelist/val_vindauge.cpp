@@ -1,8 +1,6 @@
 #include "val_vindauge.h"
 
 #include "common/farger.h"
-#include "exercises/choicelist/val_innhald.h"
-#include "common/postliste.h"
 
 namespace {
 
@@ -241,37 +239,4 @@ void Kommaregelvindauge::sjekkKommaregel(int nummer)
         }
         return kommadom(rett, sum, m_mogleg);
     });
-}
-
-const std::vector<const Valtekst*>& alleValtekstar()
-{
-    static const std::vector<const Valtekst*> alle = {&valtekstAdjektiv(), &valtekstSamsvar(), &valtekstUbunde()};
-    return alle;
-}
-
-const std::array<Kommaoppgåve, 2>& alleKommaoppgåver() { return kommaoppgåver(); }
-
-const Valtekst* finnValtekst(const QString& namn)
-{
-    return finnPost(alleValtekstar(), namn);
-}
-
-const Kommaoppgåve* finnKommaoppgåve(const QString& namn)
-{
-    return finnPost(alleKommaoppgåver(), namn);
-}
-
-std::unique_ptr<Window> lagValoppgåve(const Oppgåveinfo& info)
-{
-    const QString namn = u8(info.namn);
-    if (const Valtekst* r = finnValtekst(namn))
-        return std::make_unique<Valtekstvindauge>(info, *r);
-    if (const Kommaoppgåve* r = finnKommaoppgåve(namn))
-        return std::make_unique<Kommaregelvindauge>(info, *r);
-    return nullptr;
-}
-
-QStringList valoppgåvePostar()
-{
-    return postnamn(alleValtekstar()) + postnamn(alleKommaoppgåver());
 }

@@ -56,6 +56,7 @@ int spalteFor(const Valtekst& record, int nummer);
 // The running text with a list over each of its 30 gaps.
 class Valtekstvindauge : public Valvindauge {
 public:
+    using Post = Valtekst;
     // Both must outlive the window.
     Valtekstvindauge(const Oppgåveinfo& info, const Valtekst& record);
 
@@ -72,6 +73,8 @@ private:
 // Sixteen example sentences, each with a list of the eight comma rules.
 class Kommaregelvindauge : public Valvindauge {
 public:
+    using Post = Kommaoppgåve;
+    // Both must outlive the window.
     Kommaregelvindauge(const Oppgåveinfo& info, const Kommaoppgåve& record);
 
     const Kommaoppgåve& record() const { return m_record; }
@@ -95,14 +98,3 @@ private:
 // The text of a list at opening, none of its entries.
 inline const QString Kommastart = QStringLiteral("Finn den rette kommaregelen på denne lista!");
 inline const QString Valstart = QStringLiteral("?");
-
-// Every record of the kind, and the record of one window (nullptr when it has none).
-const std::vector<const Valtekst*>& alleValtekstar();
-const std::array<Kommaoppgåve, 2>& alleKommaoppgåver();
-const Valtekst* finnValtekst(const QString& namn);
-const Kommaoppgåve* finnKommaoppgåve(const QString& namn);
-
-// The choice-list window for that exercise, or nullptr when the kind has no record of it.
-std::unique_ptr<Window> lagValoppgåve(const Oppgåveinfo& info);
-// The windows that have a choice-list record.
-QStringList valoppgåvePostar();

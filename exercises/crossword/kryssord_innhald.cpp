@@ -1,7 +1,6 @@
 #include "kryssord_innhald.h"
-#include "common/postliste.h"
 
-const std::vector<Kryssordoppgåve>& alleKryssord()
+template <> const std::vector<Kryssordoppgåve>& postar<Kryssordoppgåve>()
 {
     // Built on the first call and kept for the run; the windows refer into it.
     static const std::vector<Kryssordoppgåve> alle = {
@@ -9,9 +8,4 @@ const std::vector<Kryssordoppgåve>& alleKryssord()
         kryssord7(), kryssord8(), kryssord9(), kryssord10(), kryssord11(), kryssord12(),
     };
     return alle;
-}
-
-const Kryssordoppgåve* finnKryssord(const QString& namn)
-{
-    return finnPost(alleKryssord(), namn);
 }

@@ -1,9 +1,7 @@
 #include "kryssord_vindauge.h"
 
 #include "common/farger.h"
-#include "exercises/crossword/kryssord_innhald.h"
 #include "exercises/crossword/kryssord_sjekk.h"
-#include "common/postliste.h"
 
 #include <algorithm>
 #include <array>
@@ -325,16 +323,4 @@ void Kryssordvindauge::kontroller()
         rute.foreColor = Rettfarge;
         rute.backColor = Merkefarge;
     }
-}
-
-QStringList kryssordoppgåvePostar()
-{
-    return postnamn(alleKryssord());
-}
-
-std::unique_ptr<Window> lagKryssordoppgåve(const Oppgåveinfo& info)
-{
-    if (const Kryssordoppgåve* r = finnKryssord(u8(info.namn)))
-        return std::make_unique<Kryssordvindauge>(info, *r);
-    return nullptr;
 }

@@ -74,6 +74,7 @@ TwipRect knappRect(const Kryssordoppgåve& record, int i);
 
 class Kryssordvindauge : public Oppgåveskjema {
 public:
+    using Post = Kryssordoppgåve;
     // Both must outlive the window.
     Kryssordvindauge(const Oppgåveinfo& info, const Kryssordoppgåve& record);
 
@@ -85,8 +86,3 @@ private:
 
     const Kryssordoppgåve& m_record;
 };
-
-// The crossword window of that puzzle, or nullptr when it has no record.
-std::unique_ptr<Window> lagKryssordoppgåve(const Oppgåveinfo& info);
-// The windows that have a crossword record.
-QStringList kryssordoppgåvePostar();

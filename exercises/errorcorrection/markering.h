@@ -5,6 +5,7 @@
 // click then removes. One record of fixed content per exercise drives the one window class; the
 // verdicts below are plain functions of the record and the ticks.
 
+#include "common/postliste.h"
 #include "forms/control.h"
 #include "forms/melding.h"
 
@@ -41,6 +42,9 @@ struct Markeringsoppgåve {
     // Check boxes whose caption is not their own name.
     std::vector<std::pair<int, const char*>> checktekstar;
 };
+
+// Every ticking record, in markering_innhald.cpp.
+template <> const std::vector<Markeringsoppgåve>& postar<Markeringsoppgåve>();
 
 // The ticks of Check1 .. Check30.
 using Avkryssing = std::array<bool, Setningstal>;

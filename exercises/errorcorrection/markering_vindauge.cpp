@@ -1,7 +1,6 @@
 #include "markering_vindauge.h"
 
 #include "common/farger.h"
-#include "common/postliste.h"
 
 #include <algorithm>
 
@@ -118,21 +117,4 @@ void Markeringsvindauge::fjern(std::size_t i)
     Control& c = (*form())[feilordnamn(i)];
     if (kanFjernast(m_record.feilord[i], c.foreColor, c.backColor))
         c.visible = false;
-}
-
-const Markeringsoppgåve* finnMarkeringsoppgåve(const QString& namn)
-{
-    return finnPost(alleMarkeringsoppgåver(), namn);
-}
-
-QStringList markeringsoppgåvePostar()
-{
-    return postnamn(alleMarkeringsoppgåver());
-}
-
-std::unique_ptr<Window> lagMarkeringsoppgåve(const Oppgåveinfo& info)
-{
-    if (const Markeringsoppgåve* r = finnMarkeringsoppgåve(u8(info.namn)))
-        return std::make_unique<Markeringsvindauge>(info, *r);
-    return nullptr;
 }

@@ -28,6 +28,7 @@ TwipRect feilordRect(const Feilord& f);
 
 class Markeringsvindauge : public Oppgåveskjema {
 public:
+    using Post = Markeringsoppgåve;
     // Both must outlive the window.
     Markeringsvindauge(const Oppgåveinfo& info, const Markeringsoppgåve& record);
 
@@ -40,12 +41,3 @@ private:
 
     const Markeringsoppgåve& m_record;
 };
-
-// The records of every ticking exercise, collected on first use.
-const std::vector<Markeringsoppgåve>& alleMarkeringsoppgåver();
-const Markeringsoppgåve* finnMarkeringsoppgåve(const QString& namn);
-
-// The ticking window for that exercise, or nullptr when it has no ticking record.
-std::unique_ptr<Window> lagMarkeringsoppgåve(const Oppgåveinfo& info);
-// The windows that have a ticking record.
-QStringList markeringsoppgåvePostar();

@@ -1,8 +1,6 @@
 #include "portrett_vindauge.h"
 
-#include "exercises/errorcorrection/portrett_innhald.h"
 #include "exercises/errorcorrection/portrett_sjekk.h"
-#include "common/postliste.h"
 
 #include <map>
 
@@ -108,34 +106,4 @@ void Portrettvindauge::kontroller(int portrett)
             boks.foreColor = LøystTekst;
         }
     visMelding(dom.melding);
-}
-
-const std::vector<Portrettoppgåve>& allePortrettoppgåver()
-{
-    // Built on the first call and kept for the run; the windows refer into it.
-    static const std::vector<Portrettoppgåve> alle = [] {
-        std::vector<Portrettoppgåve> v;
-        for (auto gruppe : {portrettoppgåverE11E13, portrettoppgåverE14E17, portrettoppgåverE18E20})
-            for (Portrettoppgåve& r : gruppe())
-                v.push_back(std::move(r));
-        return v;
-    }();
-    return alle;
-}
-
-const Portrettoppgåve* finnPortrettoppgåve(const QString& namn)
-{
-    return finnPost(allePortrettoppgåver(), namn);
-}
-
-QStringList portrettoppgåvePostar()
-{
-    return postnamn(allePortrettoppgåver());
-}
-
-std::unique_ptr<Window> lagPortrettoppgåve(const Oppgåveinfo& info)
-{
-    if (const Portrettoppgåve* r = finnPortrettoppgåve(u8(info.namn)))
-        return std::make_unique<Portrettvindauge>(info, *r);
-    return nullptr;
 }

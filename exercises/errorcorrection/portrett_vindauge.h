@@ -22,6 +22,7 @@ TwipRect portrettplass(const Portrettoppgåve& record, const QString& kontroll);
 
 class Portrettvindauge : public Oppgåveskjema {
 public:
+    using Post = Portrettoppgåve;
     // Both must outlive the window.
     Portrettvindauge(const Oppgåveinfo& info, const Portrettoppgåve& record);
 
@@ -33,12 +34,3 @@ private:
 
     const Portrettoppgåve& m_record;
 };
-
-// The records of every portrait exercise, collected on first use.
-const std::vector<Portrettoppgåve>& allePortrettoppgåver();
-const Portrettoppgåve* finnPortrettoppgåve(const QString& namn);
-
-// The portrait window for that exercise, or nullptr when it has no portrait record.
-std::unique_ptr<Window> lagPortrettoppgåve(const Oppgåveinfo& info);
-// The windows that have a portrait record.
-QStringList portrettoppgåvePostar();

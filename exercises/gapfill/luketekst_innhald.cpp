@@ -1,7 +1,6 @@
 #include "luketekst_innhald.h"
-#include "common/postliste.h"
 
-const std::vector<Luketekst>& alleLuketekstar()
+template <> const std::vector<Luketekst>& postar<Luketekst>()
 {
     // Built on the first call and kept for the run; the windows refer into it.
     static const std::vector<Luketekst> alle = [] {
@@ -22,9 +21,4 @@ const std::vector<Luketekst>& alleLuketekstar()
         return v;
     }();
     return alle;
-}
-
-const Luketekst* finnLuketekst(const QString& namn)
-{
-    return finnPost(alleLuketekstar(), namn);
 }

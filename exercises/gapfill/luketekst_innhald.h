@@ -6,10 +6,6 @@
 #include <QString>
 #include <vector>
 
-// The records of every gap-fill exercise, collected on first use and kept for the run.
-const std::vector<Luketekst>& alleLuketekstar();
-const Luketekst* finnLuketekst(const QString& namn);
-
 // The instruction of every section A text but one.
 inline constexpr const char* InstruksjonSubstantiv =
     "Desse 10 substantiva skal setjast på rett plass i rett form i denne teksten. Klikk i ruta og skriv, eller bruk tabulatortasten for å flytte til neste rute. Små eller store bokstavar kan nyttast etter val. Om det finst alternativ, blir berre hovudformer aksepterte. Klikk 'OK' når du er ferdig. Du får ikkje vite kva som rett før du har klart alt sjølv!";

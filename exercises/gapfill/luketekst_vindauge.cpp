@@ -1,9 +1,7 @@
 #include "luketekst_vindauge.h"
 
 #include "common/farger.h"
-#include "luketekst_innhald.h"
 #include "luketekst_sjekk.h"
-#include "common/postliste.h"
 
 namespace {
 
@@ -185,16 +183,4 @@ void Luketekstvindauge::kontroller()
         }
     }
     visMelding(dom.melding);
-}
-
-QStringList luketekstPostar()
-{
-    return postnamn(alleLuketekstar());
-}
-
-std::unique_ptr<Window> lagLuketekst(const Oppgåveinfo& info)
-{
-    if (const Luketekst* r = finnLuketekst(QString::fromUtf8(info.namn)))
-        return std::make_unique<Luketekstvindauge>(info, *r);
-    return nullptr;
 }

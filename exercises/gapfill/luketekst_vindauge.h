@@ -45,6 +45,7 @@ QString lukenamn(int nummer);
 
 class Luketekstvindauge : public Oppgåveskjema {
 public:
+    using Post = Luketekst;
     // Both must outlive the window.
     Luketekstvindauge(const Oppgåveinfo& info, const Luketekst& record);
 
@@ -56,8 +57,3 @@ private:
 
     const Luketekst& m_record;
 };
-
-// The gap-fill window for that exercise, or nullptr when it has no gap-fill record.
-std::unique_ptr<Window> lagLuketekst(const Oppgåveinfo& info);
-// The windows that have a gap-fill record.
-QStringList luketekstPostar();

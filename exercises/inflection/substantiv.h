@@ -1,7 +1,8 @@
 #pragma once
-// The fixed content of the noun drills: twenty tasks of ten nouns each.
+// The records of the noun drills: the two windows, each with ten tasks of ten nouns.
 
 #include "boying.h"
+#include "common/postliste.h"
 
 #include <QString>
 #include <array>
@@ -22,6 +23,13 @@ using Substantivoppgåve = Bøyingsoppgåve<Substantivrad>;
 // The explanation of a row: "<lead-in>: ein båt-båten-båtar-båtane".
 QString forklaring(const Substantivrad& rad);
 
-// Tasks 1 to 10 ("Substantiv 1 - 10") and 11 to 20 ("Substantiv 11 - 20"), in button order.
-const std::array<Substantivoppgåve, 10>& substantivoppgåver1til10();
-const std::array<Substantivoppgåve, 10>& substantivoppgåver11til20();
+// A noun drill window: its ten tasks in button order, and where its layout differs.
+struct Substantivoppsett {
+    const char* namn = "";
+    const std::array<Substantivoppgåve, 10>& (*oppgåver)() = nullptr;
+    int cmd4Left = 4005;  // the fourth task button
+    int breidd = 8065;    // the instruction and the result line
+};
+
+// The two noun drill windows, in substantiv_innhald.cpp.
+template <> const std::vector<Substantivoppsett>& postar<Substantivoppsett>();

@@ -1,5 +1,5 @@
 // The ten tasks of "Substantiv 11 - 20": regular nouns beside nouns with deviant inflection.
-#include "substantiv.h"
+#include "substantiv_innhald.h"
 
 namespace {
 // The lead-ins of the explanations, each a whole text of its own.

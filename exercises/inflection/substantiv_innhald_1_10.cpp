@@ -1,5 +1,5 @@
 // The ten tasks of "Substantiv 1 - 10": regular nouns of the three genders.
-#include "substantiv.h"
+#include "substantiv_innhald.h"
 
 namespace {
 // The lead-ins of the explanations; the gender follows the article.

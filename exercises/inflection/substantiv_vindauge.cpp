@@ -26,19 +26,12 @@ const QString Instruksjon = QStringLiteral(
     "mønsteret for substantivbøying.");
 }  // namespace
 
-QString forklaring(const Substantivrad& rad)
-{
-    return u8(rad.innleiing) + QStringLiteral(": ") + u8(rad.artikkel) + u' ' + u8(rad.ord) + u'-' +
-           u8(rad.bundenEintal) + u'-' + u8(rad.ubundenFleirtal) + u'-' + u8(rad.bundenFleirtal);
-}
-
-Substantivøving::Substantivøving(const Oppgåveinfo& info,
-                                 const std::array<Substantivoppgåve, 10>& oppgåver, Oppsett oppsett)
+Substantivøving::Substantivøving(const Oppgåveinfo& info, const Substantivoppsett& oppsett)
     : Bøyingsøving(info, {.oppgåvelabel = QStringLiteral("Label5"),
                           .ordlabels = ordlabels(),
                           .boksarPerRad = 4,
                           .resultatlinje = QStringLiteral("Label6")}),
-      m_oppgåver(oppgåver), m_oppsett(oppsett)
+      m_oppsett(oppsett)
 {
 }
 
@@ -81,7 +74,7 @@ void Substantivøving::build(Form& f)
     f[QStringLiteral("Text10")].backColor = Kvit;
 
     for (int k = 1; k <= 10; ++k) {
-        const Substantivoppgåve& oppgåve = m_oppgåver.at(std::size_t(k - 1));
+        const Substantivoppgåve& oppgåve = m_oppsett.oppgåver().at(std::size_t(k - 1));
         const int left = k == 4 ? m_oppsett.cmd4Left : 1000 + 1000 * (k - 1);
         Control& knapp = f.button(QStringLiteral("cmd%1").arg(k), {left, 5750, 1000, Radhøgd},
                                   QStringLiteral("oppg.%1").arg(oppgåve.nummer));
@@ -153,18 +146,4 @@ void Substantivøving::Radkontroll(int rad)
     visDom(dom);
     linje.backColor = Feilbakgrunn;
     linje.text = QStringLiteral("Du har no ") + QString::number(poengsum()) + QStringLiteral(" poeng.");
-}
-
-QStringList substantivøvingPostar() { return {QStringLiteral("frmAA"), QStringLiteral("frmAB")}; }
-
-std::unique_ptr<Window> lagSubstantivøving(const Oppgåveinfo& info)
-{
-    const QString namn = u8(info.namn);
-    if (namn == QLatin1String("frmAA"))
-        return std::make_unique<Substantivøving>(info, substantivoppgåver1til10(),
-                                                 Substantivøving::Oppsett{.cmd4Left = 4005, .breidd = 8065});
-    if (namn == QLatin1String("frmAB"))
-        return std::make_unique<Substantivøving>(info, substantivoppgåver11til20(),
-                                                 Substantivøving::Oppsett{.cmd4Left = 4000, .breidd = 8050});
-    return nullptr;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The fixed content of the verb drills: thirty tasks of ten verbs each, and the layouts of the
-// three verb drill windows.
+// The records of the verb drills: the three windows, each with its layout and ten tasks of ten
+// verbs.
 
 #include "boying.h"
+#include "common/postliste.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,12 +47,6 @@ QStringList stavingar(const Verbform& form);
 // class phrase, ": " and the infinitive and the three shown forms, blanks removed, joined by "-".
 QString forklaring(const Verbrad& rad);
 
-// Tasks 1 to 10 (weak verbs), 11 to 20 (strong verbs) and 21 to 30 (weak, strong and irregular
-// verbs), in task order.
-const std::array<Verboppgåve, 10>& verboppgåver1til10();
-const std::array<Verboppgåve, 10>& verboppgåver11til20();
-const std::array<Verboppgåve, 10>& verboppgåver21til30();
-
 // A left edge and a width in twips.
 struct Kolonne {
     int left = 0;
@@ -76,5 +71,5 @@ struct Verboppsett {
     const std::array<Verboppgåve, 10>& (*oppgåver)() = nullptr;
 };
 
-// The three verb drill windows: "Verb 1-10", "Verb 11-20" and "Verb 21-30".
-const std::array<Verboppsett, 3>& verboppsett();
+// The three verb drill windows, "Verb 1-10", "Verb 11-20" and "Verb 21-30", in verb_innhald.cpp.
+template <> const std::vector<Verboppsett>& postar<Verboppsett>();

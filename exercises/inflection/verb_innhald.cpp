@@ -1,5 +1,5 @@
 // The three verb drill windows' layouts and instructions, and what a verb row's texts are made of.
-#include "verb.h"
+#include "verb_innhald.h"
 
 namespace {
 QString u8(const char* s) { return QString::fromUtf8(s); }
@@ -27,9 +27,9 @@ constexpr std::array<const char*, Bøyingsrader> KnapparIRekkjefølgje = {
     "cmd1", "cmd2", "cmd3", "cmd4", "cmd5", "cmd6", "cmd7", "cmd8", "cmd9", "cmd10"};
 }  // namespace
 
-const std::array<Verboppsett, 3>& verboppsett()
+template <> const std::vector<Verboppsett>& postar<Verboppsett>()
 {
-    static const std::array<Verboppsett, 3> oppsett = {{
+    static const std::vector<Verboppsett> oppsett = {
         {.namn = "frmB1",
          .høgd = 8595,
          .overskrifter = Overskrifter,
@@ -67,7 +67,7 @@ const std::array<Verboppsett, 3>& verboppsett()
          // Their names do not follow their captions; each loads the task its caption names.
          .knappar = {"cmd10", "cmd6", "cmd1", "cmd9", "cmd2", "cmd8", "cmd3", "cmd7", "cmd4", "cmd5"},
          .oppgåver = verboppgåver21til30},
-    }};
+    };
     return oppsett;
 }
 

@@ -1,5 +1,5 @@
 // The ten tasks of "Verb 11-20": strong verbs. Every explanation is given whole.
-#include "verb.h"
+#include "verb_innhald.h"
 
 const std::array<Verboppgåve, 10>& verboppgåver11til20()
 {

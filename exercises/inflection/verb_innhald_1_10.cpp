@@ -1,5 +1,5 @@
 // The ten tasks of "Verb 1-10": weak verbs of the four classes.
-#include "verb.h"
+#include "verb_innhald.h"
 
 const std::array<Verboppgåve, 10>& verboppgåver1til10()
 {

@@ -1,5 +1,5 @@
 // The ten tasks of "Verb 21-30": weak, strong and irregular verbs.
-#include "verb.h"
+#include "verb_innhald.h"
 
 const std::array<Verboppgåve, 10>& verboppgåver21til30()
 {

@@ -1,7 +1,6 @@
 #include "verb_vindauge.h"
 
 #include "common/farger.h"
-#include "common/postliste.h"
 
 namespace {
 constexpr Farge Lysegul = 0x80FFFF;
@@ -142,17 +141,4 @@ void Verbøving::Radkontroll(int rad)
     const Raddom dom = vurderVerbrad(tekstar, erKontrollert(*boks.front()), fasit);
     if (opnaRad(boks, dom))
         skårRad(boks, dom, false);
-}
-
-QStringList verbøvingPostar()
-{
-    return postnamn(verboppsett());
-}
-
-std::unique_ptr<Window> lagVerbøving(const Oppgåveinfo& info)
-{
-    for (const Verboppsett& o : verboppsett())
-        if (u8(o.namn) == u8(info.namn))
-            return std::make_unique<Verbøving>(info, o);
-    return nullptr;
 }

@@ -14,6 +14,8 @@ public:
     // each form (slot 1 of presens, preteritum, perfektum, then slot 2, ...), the explanation.
     enum Tabellkolonne : std::size_t { Visingsform = 0, Slot = 3, Forklaring = 15, Kolonnar = 16 };
 
+    using Post = Verboppsett;
+    // Both must outlive the window.
     Verbøving(const Oppgåveinfo& info, const Verboppsett& oppsett);
 
     void build(Form& form) override;
@@ -25,8 +27,3 @@ private:
     const Verboppsett& m_oppsett;
     Oppgåvetabell<Kolonnar> m_tabell;
 };
-
-// The verb drill window for that exercise, or nullptr when it is not a verb drill.
-std::unique_ptr<Window> lagVerbøving(const Oppgåveinfo& info);
-// The verb drill windows.
-QStringList verbøvingPostar();

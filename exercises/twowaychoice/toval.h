@@ -5,6 +5,7 @@
 // exercises by a JA and a NEI check box per comma place. One record of fixed content per
 // exercise drives the one window class.
 
+#include "common/postliste.h"
 #include "forms/control.h"
 
 #include <array>
@@ -41,3 +42,6 @@ struct Tovalsoppgåve {
     std::array<Valline, 30> liner;
     std::vector<Avvik> avvik;
 };
+
+// Every two-way choice record, in toval_innhald.cpp.
+template <> const std::vector<Tovalsoppgåve>& postar<Tovalsoppgåve>();

@@ -1,8 +1,6 @@
 #include "toval_innhald.h"
 
-#include "toval_vindauge.h"
-
-const std::vector<Tovalsoppgåve>& alleTovalsoppgåver()
+template <> const std::vector<Tovalsoppgåve>& postar<Tovalsoppgåve>()
 {
     // Built on the first call and kept for the run; the windows refer into it.
     static const std::vector<Tovalsoppgåve> alle = [] {

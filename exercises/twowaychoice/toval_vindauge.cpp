@@ -4,7 +4,6 @@
 #include "toval_sjekk.h"
 
 #include "common/farger.h"
-#include "common/postliste.h"
 
 namespace {
 
@@ -217,21 +216,4 @@ void Tovalsvindauge::kontroller()
                 luke.backColor = Merkefarge;
         }
     visMelding(utfall.melding.prompt, utfall.melding.tittel, utfall.melding.ikon);
-}
-
-const Tovalsoppgåve* finnTovalsoppgåve(const QString& namn)
-{
-    return finnPost(alleTovalsoppgåver(), namn);
-}
-
-QStringList tovalsoppgåvePostar()
-{
-    return postnamn(alleTovalsoppgåver());
-}
-
-std::unique_ptr<Window> lagTovalsoppgåve(const Oppgåveinfo& info)
-{
-    if (const Tovalsoppgåve* r = finnTovalsoppgåve(QString::fromUtf8(info.namn)))
-        return std::make_unique<Tovalsvindauge>(info, *r);
-    return nullptr;
 }

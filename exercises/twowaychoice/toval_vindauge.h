@@ -24,6 +24,7 @@ QString valnamn(const Tovalsoppgåve& record, int k, bool venstre);
 
 class Tovalsvindauge : public Oppgåveskjema {
 public:
+    using Post = Tovalsoppgåve;
     // Both must outlive the window.
     Tovalsvindauge(const Oppgåveinfo& info, const Tovalsoppgåve& record);
 
@@ -37,12 +38,3 @@ private:
 
     const Tovalsoppgåve& m_record;
 };
-
-// The records of every two-way choice exercise, collected on first use.
-const std::vector<Tovalsoppgåve>& alleTovalsoppgåver();
-const Tovalsoppgåve* finnTovalsoppgåve(const QString& namn);
-
-// The two-way choice window for that exercise, or nullptr when it has no record of this kind.
-std::unique_ptr<Window> lagTovalsoppgåve(const Oppgåveinfo& info);
-// The windows that have a two-way choice record.
-QStringList tovalsoppgåvePostar();

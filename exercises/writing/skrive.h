@@ -4,6 +4,7 @@
 // exercise drives the one window class, in either of its two layouts.
 
 #include "common/normalisering.h"
+#include "common/postliste.h"
 #include "forms/control.h"
 
 #include <vector>
@@ -45,3 +46,6 @@ struct Skriveinnhald {
     std::vector<Flytting> flyttingar;
     std::vector<Skrivepunkt> punkt;  // 20 in a word list, 10 in a sentence list; item 1 first
 };
+
+// Every writing record, in skrive_innhald.cpp.
+template <> const std::vector<Skriveinnhald>& postar<Skriveinnhald>();

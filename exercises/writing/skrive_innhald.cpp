@@ -1,7 +1,6 @@
 #include "skrive_innhald.h"
-#include "common/postliste.h"
 
-const std::vector<Skriveinnhald>& alleSkriveoppgåver()
+template <> const std::vector<Skriveinnhald>& postar<Skriveinnhald>()
 {
     // Built on the first call and kept for the run; the windows refer into it.
     static const std::vector<Skriveinnhald> alle = [] {
@@ -12,9 +11,4 @@ const std::vector<Skriveinnhald>& alleSkriveoppgåver()
         return v;
     }();
     return alle;
-}
-
-const Skriveinnhald* finnSkriveoppgåve(const QString& namn)
-{
-    return finnPost(alleSkriveoppgåver(), namn);
 }

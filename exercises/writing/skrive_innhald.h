@@ -6,10 +6,6 @@
 #include <QString>
 #include <vector>
 
-// The records of every writing exercise, collected on first use and kept for the run.
-const std::vector<Skriveinnhald>& alleSkriveoppgåver();
-const Skriveinnhald* finnSkriveoppgåve(const QString& namn);
-
 // The instruction of the word lists.
 inline constexpr const char* InstruksjonOrd =
     "Klikk i ruta og skriv. Du kan i tillegg bruke tabulatortasten for å flytte til neste rute. Det speler inga rolle om du ikkje tek orda i rekkjefølgje. Skriv berre eitt alternativ om det finst fleire. Små eller store bokstavar kan nyttast etter val. Klikk 'OK' for å kon- trollere kor mange rette du har. Du kan prøve så mange gonger du vil, men det er jo mogleg å klikke 'Fasit' - og 'Repetisjon' om du vil gjere alt om igjen med blanke ruter.";

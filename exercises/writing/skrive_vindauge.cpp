@@ -1,9 +1,7 @@
 #include "skrive_vindauge.h"
 
 #include "common/farger.h"
-#include "exercises/writing/skrive_innhald.h"
 #include "exercises/writing/skrive_sjekk.h"
-#include "common/postliste.h"
 
 namespace {
 
@@ -183,16 +181,4 @@ void Skriveoppgåve::repetisjon()
     }
     m_fasitVist = false;
     f.setFocus(skriveboks(1));
-}
-
-QStringList skriveoppgåvePostar()
-{
-    return postnamn(alleSkriveoppgåver());
-}
-
-std::unique_ptr<Window> lagSkriveoppgåve(const Oppgåveinfo& info)
-{
-    if (const Skriveinnhald* r = finnSkriveoppgåve(QString::fromUtf8(info.namn)))
-        return std::make_unique<Skriveoppgåve>(info, *r);
-    return nullptr;
 }

@@ -22,6 +22,7 @@ QString promptlabel(Skrivetype type, int nummer);
 
 class Skriveoppgåve : public Oppgåveskjema {
 public:
+    using Post = Skriveinnhald;
     // Both must outlive the window.
     Skriveoppgåve(const Oppgåveinfo& info, const Skriveinnhald& record);
 
@@ -37,8 +38,3 @@ private:
     const Skriveinnhald& m_record;
     bool m_fasitVist = false;
 };
-
-// The writing window for that exercise, or nullptr when it has no writing record.
-std::unique_ptr<Window> lagSkriveoppgåve(const Oppgåveinfo& info);
-// The windows that have a writing record.
-QStringList skriveoppgåvePostar();

@@ -46,13 +46,13 @@ private slots:
     void texts_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const Valtekst* r : alleValtekstar())
-            QTest::newRow(r->namn) << u8(r->namn);
+        for (const Valtekst& r : postar<Valtekst>())
+            QTest::newRow(r.namn) << u8(r.namn);
     }
     void texts()
     {
         QFETCH(QString, vindauge);
-        const Valtekst& r = *finnValtekst(vindauge);
+        const Valtekst& r = *finnPost<Valtekst>(vindauge);
         const Tal& venta = Venta.at(vindauge);
         QStringList feil;
         QCOMPARE(int(r.venstre.size()), 17);
@@ -127,7 +127,7 @@ private slots:
     {
         QFETCH(QString, vindauge);
         QFETCH(QList<int>, gonger);
-        const Kommaoppgåve& r = *finnKommaoppgåve(vindauge);
+        const Kommaoppgåve& r = *finnPost<Kommaoppgåve>(vindauge);
         QList<int> tal(8, 0);
         QSet<QString> setningar;
         for (const Kommapunkt& p : r.punkt) {
@@ -178,7 +178,7 @@ private slots:
         rad(B, "Combo1", {{2760, 480, 1350, 360}, 0x80FFFF, Vindaugstekst, 9.75, false, "?"});
         rad(B, "Combo17", {{6300, 1100, 1800, 360}, 0x80FFFF, Vindaugstekst, 9.75, false, "?"});
         for (const QString& v : {K1, K2}) {
-            const Kommaoppgåve& r = alleKommaoppgåver()[v == K1 ? 0 : 1];
+            const Kommaoppgåve& r = postar<Kommaoppgåve>()[v == K1 ? 0 : 1];
             rad(v, "Label1", {{900, 630, 5120, 270}, Kvit, Vindaugstekst, 8.25, false, u8(r.punkt[0].setning), false});
             rad(v, "Label16", {{900, 5880, 5120, 270}, Kvit, Vindaugstekst, 8.25, false, u8(r.punkt[15].setning), false});
             rad(v, "Combo1", {{6200, 600, 4900, 315}, Systemfarge::Vindauge, Vindaugstekst, 8.25, false, Kommastart});

@@ -40,8 +40,8 @@ private slots:
     void texts_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const Valtekst* r : alleValtekstar())
-            QTest::newRow(r->namn) << u8(r->namn);
+        for (const Valtekst& r : postar<Valtekst>())
+            QTest::newRow(r.namn) << u8(r.namn);
     }
 
     // Each run of spaces lies under its lists: the word before it ends at the first list's
@@ -51,7 +51,7 @@ private slots:
     void runsOfSpaces()
     {
         QFETCH(QString, vindauge);
-        const Valtekst& r = *finnValtekst(vindauge);
+        const Valtekst& r = *finnPost<Valtekst>(vindauge);
         const double mellomrom = measure::width(QStringLiteral(" "), 12);
         QStringList feil;
         int nummer = 1;
@@ -169,18 +169,18 @@ private slots:
         QTest::addColumn<TwipRect>("rect");
         QTest::addColumn<bool>("brytast");
         QTest::addColumn<int>("marg");  // pixels the label keeps free: a frame and its indent
-        for (const Kommaoppgåve& r : alleKommaoppgåver()) {
+        for (const Kommaoppgåve& r : postar<Kommaoppgåve>()) {
             for (int k = 1; k <= 16; ++k)
                 QTest::addRow("%s Label%d", r.namn, k) << u8(r.punkt[std::size_t(k - 1)].setning) << 8.25
                                                      << TwipRect{900, 630 + 350 * (k - 1), 5120, 270} << false << 0;
             QTest::addRow("%s Label17", r.namn) << u8(r.instruksjon) << 9.75
                                                 << TwipRect{900, r.instruksjonstopp, 7800, 1000} << true << 0;
         }
-        for (const Valtekst* r : alleValtekstar()) {
-            QTest::addRow("%s Label3", r->namn) << u8(r->instruksjon) << 9.75 << r->oppsett.label3 << true << 0;
-            QTest::addRow("%s Label4 right", r->namn)
+        for (const Valtekst& r : postar<Valtekst>()) {
+            QTest::addRow("%s Label3", r.namn) << u8(r.instruksjon) << 9.75 << r.oppsett.label3 << true << 0;
+            QTest::addRow("%s Label4 right", r.namn)
                 << QStringLiteral("Gratulerer med rett svar! No har du til saman 360 poeng av 9999 moglege.") << 9.75
-                << r->oppsett.label4 << false << 8;
+                << r.oppsett.label4 << false << 8;
         }
         QTest::newRow("Label18 right") << QStringLiteral("Svaret er rett! Du fekk 5 poeng og har til saman -400 poeng av 9995 moglege.")
                                        << 9.75 << TwipRect{900, 7500, 7800, 360} << false << 8;

@@ -40,9 +40,9 @@ private slots:
     void spelling_data()
     {
         QTest::addColumn<QStringList>("tekstar");
-        for (const Valtekst* r : alleValtekstar())
-            QTest::newRow(r->namn) << QStringList{utfylt(*r)};
-        for (const Kommaoppgåve& r : alleKommaoppgåver()) {
+        for (const Valtekst& r : postar<Valtekst>())
+            QTest::newRow(r.namn) << QStringList{utfylt(r)};
+        for (const Kommaoppgåve& r : postar<Kommaoppgåve>()) {
             QStringList l;
             for (const Kommapunkt& p : r.punkt)
                 l << u8(p.setning);
@@ -60,7 +60,7 @@ private slots:
     // The filled-in text reads as the sentence it is: the gaps' words in their places.
     void filledIn()
     {
-        const QString t = utfylt(*finnValtekst(QStringLiteral("frmCadjektiv")));
+        const QString t = utfylt(*finnPost<Valtekst>(QStringLiteral("frmCadjektiv")));
         QVERIFY2(t.startsWith(QStringLiteral("Butikken var open til klokka ni,")), qPrintable(t.left(60)));
         QVERIFY(t.contains(u8("mjuke – eller blaute – pakker.")));
     }

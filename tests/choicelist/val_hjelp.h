@@ -61,9 +61,9 @@ inline void vel(Harness& h, int nummer, const QString& tekst)
 inline QString rettsvar(Harness& h, int nummer)
 {
     const QString namn = h.open();
-    if (const Valtekst* r = finnValtekst(namn))
+    if (const Valtekst* r = finnPost<Valtekst>(namn))
         return QString::fromUtf8(r->punkt.at(std::size_t(nummer - 1)).rettsvar);
-    if (const Kommaoppgåve* r = finnKommaoppgåve(namn))
+    if (const Kommaoppgåve* r = finnPost<Kommaoppgåve>(namn))
         return QString::fromUtf8(Kommareglar.at(std::size_t(r->punkt.at(std::size_t(nummer - 1)).regel - 1)));
     return {};
 }

@@ -38,7 +38,7 @@ inline const Oppgåveinfo& info()
 
 inline const Kryssordoppgåve* finn(const QString& namn)
 {
-    return namn == QLatin1String("frmProveF") ? &altEllerIngenting() : finnKryssord(namn);
+    return namn == QLatin1String("frmProveF") ? &altEllerIngenting() : finnPost<Kryssordoppgåve>(namn);
 }
 
 // The whole program, with the fixture window registered as well.

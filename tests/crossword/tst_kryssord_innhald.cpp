@@ -156,7 +156,7 @@ private slots:
     void record_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const Kryssordoppgåve& r : alleKryssord())
+        for (const Kryssordoppgåve& r : postar<Kryssordoppgåve>())
             QTest::newRow(r.namn) << u8(r.namn);
     }
 
@@ -164,7 +164,7 @@ private slots:
     void record()
     {
         QFETCH(QString, vindauge);
-        const Kryssordoppgåve& r = *finnKryssord(vindauge);
+        const Kryssordoppgåve& r = *finnPost<Kryssordoppgåve>(vindauge);
         QVERIFY2(Tabell.count(vindauge), "no row for this window in the table");
         const Venta& v = Tabell.at(vindauge);
         QCOMPARE(rader(r), v.rader);
@@ -203,7 +203,7 @@ private slots:
     void clues()
     {
         QFETCH(QString, vindauge);
-        const Kryssordoppgåve& r = *finnKryssord(vindauge);
+        const Kryssordoppgåve& r = *finnPost<Kryssordoppgåve>(vindauge);
         QSet<int> iLøp;
         QStringList svar;
         for (Retning retning : {Retning::Vassrett, Retning::Loddrett}) {
@@ -228,7 +228,7 @@ private slots:
     void lines()
     {
         QFETCH(QString, vindauge);
-        const Kryssordoppgåve& r = *finnKryssord(vindauge);
+        const Kryssordoppgåve& r = *finnPost<Kryssordoppgåve>(vindauge);
         static const QRegularExpression prefiks(QStringLiteral("^ ?[0-9A-L]{1,2} ?[0-9A-L]{1,2}[.:] {0,4}$"));
         for (Retning retning : {Retning::Vassrett, Retning::Loddrett}) {
             const std::vector<Panellinje>& l = linjer(r, retning);
@@ -270,7 +270,7 @@ private slots:
     void gridAndFrame()
     {
         QFETCH(QString, vindauge);
-        const Kryssordoppgåve& r = *finnKryssord(vindauge);
+        const Kryssordoppgåve& r = *finnPost<Kryssordoppgåve>(vindauge);
         const int x0 = r.origo, R = rader(r), C = kolonnar(r);
         const std::vector<Rute> v = ruter(r);
         for (std::size_t i = 0; i < v.size(); ++i) {
@@ -334,7 +334,7 @@ private slots:
     void window()
     {
         QFETCH(QString, vindauge);
-        const Kryssordoppgåve& r = *finnKryssord(vindauge);
+        const Kryssordoppgåve& r = *finnPost<Kryssordoppgåve>(vindauge);
         Harness h;
         h.click(QStringLiteral("cmdF"));
         QCOMPARE(h.open(), QStringLiteral("frmF"));
@@ -437,13 +437,13 @@ private slots:
     // The deviations of the first puzzles, where they are.
     void deviations()
     {
-        const Kryssordoppgåve& f1 = *finnKryssord(QStringLiteral("frmF1"));
-        const Kryssordoppgåve& f2 = *finnKryssord(QStringLiteral("frmF2"));
+        const Kryssordoppgåve& f1 = *finnPost<Kryssordoppgåve>(QStringLiteral("frmF1"));
+        const Kryssordoppgåve& f2 = *finnPost<Kryssordoppgåve>(QStringLiteral("frmF2"));
         QCOMPARE(ruter(f1)[6].rect, (TwipRect{4200, 1395, 360, 360}));
         QCOMPARE(ruter(f2)[7].rect, (TwipRect{4200, 1395, 360, 360}));
         QVERIFY(ruter(f2)[51].justering == Alignment::Right);
         int høgre = 0;
-        for (const Kryssordoppgåve& r : alleKryssord())
+        for (const Kryssordoppgåve& r : postar<Kryssordoppgåve>())
             for (const Rute& rute : ruter(r))
                 høgre += rute.justering == Alignment::Right;
         QCOMPARE(høgre, 2);
@@ -469,10 +469,10 @@ private slots:
     // twelve columns with their own frame labels, puzzle 12's box at the right.
     void laterDeviations()
     {
-        const Kryssordoppgåve* f8 = finnKryssord(QStringLiteral("frmF8"));
-        const Kryssordoppgåve* f10 = finnKryssord(QStringLiteral("frmF10"));
-        const Kryssordoppgåve* f11 = finnKryssord(QStringLiteral("frmF11"));
-        const Kryssordoppgåve* f12 = finnKryssord(QStringLiteral("frmF12"));
+        const Kryssordoppgåve* f8 = finnPost<Kryssordoppgåve>(QStringLiteral("frmF8"));
+        const Kryssordoppgåve* f10 = finnPost<Kryssordoppgåve>(QStringLiteral("frmF10"));
+        const Kryssordoppgåve* f11 = finnPost<Kryssordoppgåve>(QStringLiteral("frmF11"));
+        const Kryssordoppgåve* f12 = finnPost<Kryssordoppgåve>(QStringLiteral("frmF12"));
         QVERIFY(f8 && f10 && f11 && f12);
 
         QVERIFY(linjeslag(f8->vassrett.back()) == Linjeslag::Tom);

@@ -36,7 +36,7 @@ private slots:
     void layout_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const Kryssordoppgåve& r : alleKryssord())
+        for (const Kryssordoppgåve& r : postar<Kryssordoppgåve>())
             QTest::newRow(r.namn) << u8(r.namn);
     }
 
@@ -46,7 +46,7 @@ private slots:
     void cluesFitTheirLines()
     {
         QFETCH(QString, vindauge);
-        const Kryssordoppgåve& r = *finnKryssord(vindauge);
+        const Kryssordoppgåve& r = *finnPost<Kryssordoppgåve>(vindauge);
         Screen s(vindauge);
         QStringList feil;
         for (Retning retning : {Retning::Vassrett, Retning::Loddrett}) {
@@ -72,7 +72,7 @@ private slots:
     void wideCaptionsAreWide()
     {
         QSet<QString> funne;
-        for (const Kryssordoppgåve& r : alleKryssord())
+        for (const Kryssordoppgåve& r : postar<Kryssordoppgåve>())
             for (Retning retning : {Retning::Vassrett, Retning::Loddrett})
                 for (std::size_t i = 0; i < linjer(r, retning).size(); ++i) {
                     const QString tekst = linjetekst(linjer(r, retning)[i]);
@@ -89,7 +89,7 @@ private slots:
     void partsStandApart()
     {
         QFETCH(QString, vindauge);
-        const Kryssordoppgåve& r = *finnKryssord(vindauge);
+        const Kryssordoppgåve& r = *finnPost<Kryssordoppgåve>(vindauge);
         int rammeHøgre = 0, rammeBotn = 0;
         for (const Rammelabel& l : ramme(r)) {
             rammeHøgre = std::max(rammeHøgre, l.rect.right());

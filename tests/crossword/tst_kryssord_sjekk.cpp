@@ -207,7 +207,7 @@ private slots:
     {
         fixtur::Køyring k;
         k.goTo(QStringLiteral("frmF1"));
-        const Kryssordoppgåve& r = *finnKryssord(QStringLiteral("frmF1"));
+        const Kryssordoppgåve& r = *finnPost<Kryssordoppgåve>(QStringLiteral("frmF1"));
         std::vector<std::tuple<QString, Farge, Farge, bool, bool>> før;
         for (auto& c : k.form().controls())
             før.emplace_back(c->name, c->foreColor, c->backColor, c->bold, c->italic);

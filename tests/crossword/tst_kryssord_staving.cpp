@@ -24,13 +24,13 @@ private slots:
     void spelling_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const Kryssordoppgåve& r : alleKryssord())
+        for (const Kryssordoppgåve& r : postar<Kryssordoppgåve>())
             QTest::newRow(r.namn) << u8(r.namn);
     }
     void spelling()
     {
         QFETCH(QString, vindauge);
-        const Kryssordoppgåve& r = *finnKryssord(vindauge);
+        const Kryssordoppgåve& r = *finnPost<Kryssordoppgåve>(vindauge);
         QStringList tekstar;
         for (Retning retning : {Retning::Vassrett, Retning::Loddrett})
             for (const Panellinje& l : linjer(r, retning))

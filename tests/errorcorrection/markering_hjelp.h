@@ -9,6 +9,6 @@
 inline void radPerOppgåve()
 {
     QTest::addColumn<QString>("vindauge");
-    for (const Markeringsoppgåve& r : alleMarkeringsoppgåver())
+    for (const Markeringsoppgåve& r : postar<Markeringsoppgåve>())
         QTest::newRow(r.namn) << u8(r.namn);
 }

@@ -11,7 +11,7 @@ namespace portrettest {
 // Portrait nr (1 or 2) of the window; a missing record is a fault of the test.
 inline const Portrett& portrett(const QString& vindauge, int nr)
 {
-    const Portrettoppgåve* r = finnPortrettoppgåve(vindauge);
+    const Portrettoppgåve* r = finnPost<Portrettoppgåve>(vindauge);
     if (!r)
         qFatal("no portrait record %s", qPrintable(vindauge));
     return r->portrett.at(std::size_t(nr - 1));
@@ -21,7 +21,7 @@ inline const Portrett& portrett(const QString& vindauge, int nr)
 inline void radPerVindauge()
 {
     QTest::addColumn<QString>("vindauge");
-    for (const QString& w : portrettoppgåvePostar())
+    for (const QString& w : postnamn<Portrettoppgåve>())
         QTest::newRow(qPrintable(w)) << w;
 }
 
@@ -30,7 +30,7 @@ inline void radPerPortrett()
 {
     QTest::addColumn<QString>("vindauge");
     QTest::addColumn<int>("nr");
-    for (const QString& w : portrettoppgåvePostar())
+    for (const QString& w : postnamn<Portrettoppgåve>())
         for (int p = 1; p <= 2; ++p)
             QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(w).arg(p))) << w << p;
 }

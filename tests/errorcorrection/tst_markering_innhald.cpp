@@ -132,7 +132,7 @@ private slots:
     void records()
     {
         QStringList namn;
-        for (const Markeringsoppgåve& r : alleMarkeringsoppgåver())
+        for (const Markeringsoppgåve& r : postar<Markeringsoppgåve>())
             namn << u8(r.namn);
         QCOMPARE(namn, QStringList({"frmE1", "frmE2", "frmE3", "frmE4", "frmE5", "frmE6", "frmE7", "frmE8", "frmE9",
                                     "frmE10"}));
@@ -148,7 +148,7 @@ private slots:
     void asGiven()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         const Venta& v = Tabell.at(vindauge);
         QCOMPARE(r.feilfrie, v.feilfrie);
         QStringList rader;
@@ -167,7 +167,7 @@ private slots:
     void feilord()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         QStringList feil;
         QVERIFY(r.feilfrie.size() >= 14 && r.feilfrie.size() <= 16);
         QVERIFY(r.feilord.size() >= 14 && r.feilord.size() <= 16);
@@ -179,7 +179,7 @@ private slots:
             if (erFeilfri(r, i) ? n != 0 : (n == 0) != utan)
                 feil << QStringLiteral("sentence %1 has %2 Feilords").arg(i).arg(n);
         }
-        QVERIFY(setning(*finnMarkeringsoppgåve(u8("frmE2")), 22).contains(u8(" ikke ")));
+        QVERIFY(setning(*finnPost<Markeringsoppgåve>(u8("frmE2")), 22).contains(u8(" ikke ")));
         for (std::size_t k = 0; k < r.feilord.size(); ++k) {
             const Feilord& f = r.feilord[k];
             const QString s = setning(r, f.setning);
@@ -204,7 +204,7 @@ private slots:
     void sentences()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         const Venta& v = Tabell.at(vindauge);
         QStringList feil;
         static const QRegularExpression blankar(QStringLiteral("  +"));
@@ -244,13 +244,13 @@ private slots:
     // The windows' own deviations from the common look.
     void deviations()
     {
-        auto fargar = [](const char* w) { return finnMarkeringsoppgåve(u8(w))->systemfarga; };
+        auto fargar = [](const char* w) { return finnPost<Markeringsoppgåve>(u8(w))->systemfarga; };
         QCOMPARE(fargar("frmE1"), std::vector<int>{7});
         QCOMPARE(fargar("frmE2"), std::vector<int>{5});
         QCOMPARE(fargar("frmE5"), std::vector<int>{26});
         for (const char* w : {"frmE3", "frmE4", "frmE6", "frmE7", "frmE8", "frmE9", "frmE10"})
             QVERIFY(fargar(w).empty());
-        for (const Markeringsoppgåve& r : alleMarkeringsoppgåver()) {
+        for (const Markeringsoppgåve& r : postar<Markeringsoppgåve>()) {
             QCOMPARE(r.checktekstar.size(), u8(r.namn) == u8("frmE1") ? 1u : 0u);
             for (const Feilord& f : r.feilord) {
                 const QString kva = u8(r.namn) + u8(" ") + u8(f.vist);
@@ -260,7 +260,7 @@ private slots:
                 QVERIFY2(f.height == (u8(r.namn) == u8("frmE5") && f.setning == 26 ? 255 : 250), qPrintable(kva));
             }
         }
-        const auto& e1 = finnMarkeringsoppgåve(u8("frmE1"))->checktekstar;
+        const auto& e1 = finnPost<Markeringsoppgåve>(u8("frmE1"))->checktekstar;
         QCOMPARE(e1.front().first, 29);
         QCOMPARE(u8(e1.front().second), u8("5150"));
     }

@@ -72,7 +72,7 @@ private slots:
     void sentencesFit()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         QStringList feil;
         for (int i = 1; i <= Setningstal; ++i) {
             const TwipRect rect = setningRect(i);
@@ -88,7 +88,7 @@ private slots:
     void feilordCover()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         QStringList feil;
         for (std::size_t k = 0; k < r.feilord.size(); ++k) {
             const Feilord& f = r.feilord[k];
@@ -151,7 +151,7 @@ private slots:
     void onTheScreen()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         Screen s(vindauge);
         for (int i = 1; i <= Setningstal; ++i) {
             auto* l = s.widget<QLabel>(setningsnamn(i));

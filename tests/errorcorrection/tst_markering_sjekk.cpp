@@ -15,7 +15,7 @@ const QString Ingen = u8("Melding|16|Du må markere dei rette svara før du klik
 const QString ToLinjer = u8("Du har klart det! Klikk på dei orda som er skrivne\rmed raud skrift om du vil sjå kva "
                             "som er rett.");
 
-const Markeringsoppgåve& record(const QString& namn) { return *finnMarkeringsoppgåve(namn); }
+const Markeringsoppgåve& record(const QString& namn) { return *finnPost<Markeringsoppgåve>(namn); }
 const Markeringsoppgåve& record(const char* namn) { return record(u8(namn)); }
 
 // "klart", "ingen", "rett" or "poeng N", as the window's message.

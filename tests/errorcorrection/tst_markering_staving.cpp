@@ -41,7 +41,7 @@ private slots:
     void spelling()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         QStringList ord;
         for (int i = 1; i <= Setningstal; ++i) {
             const QStringList o = spelling::words(u8(r.setningar[std::size_t(i - 1)]));
@@ -56,7 +56,7 @@ private slots:
     // The one fault in a sentence's own text is the Bokmål "ikke".
     void theFaultInItsOwnText()
     {
-        const QString s = u8(finnMarkeringsoppgåve(u8("frmE2"))->setningar[21]);
+        const QString s = u8(finnPost<Markeringsoppgåve>(u8("frmE2"))->setningar[21]);
         QCOMPARE(spelling::misspelt({s}, spelling::Nynorsk), QStringList({"ikke"}));
     }
 };

@@ -85,7 +85,7 @@ private slots:
         QTest::addColumn<QString>("vindauge");
         QTest::addColumn<QString>("kontroll");
         QTest::addColumn<Design>("design");
-        for (const Markeringsoppgåve& r : alleMarkeringsoppgåver())
+        for (const Markeringsoppgåve& r : postar<Markeringsoppgåve>())
             for (const Rad& d : designa(r))
                 QTest::newRow(qPrintable(u8(r.namn) + u' ' + d.kontroll)) << u8(r.namn) << d.kontroll << d.design;
     }
@@ -109,7 +109,7 @@ private slots:
     void frame()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         Harness h;
         h.goTo(vindauge);
         const Form& f = h.form();

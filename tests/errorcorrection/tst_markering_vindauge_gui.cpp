@@ -21,7 +21,7 @@ private slots:
     void solvedWithTheMouse()
     {
         const QString w = QStringLiteral("frmE10");
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(w);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(w);
         Screen s(w);
         QVERIFY(QTest::qWaitForWindowExposed(s.window()));
         QCOMPARE(QApplication::focusWidget(), s.widget(QStringLiteral("Check1")));

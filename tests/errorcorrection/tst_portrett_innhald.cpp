@@ -30,7 +30,7 @@ private slots:
         QStringList namn;
         for (int i = 11; i <= 20; ++i)
             namn << QStringLiteral("frmE%1").arg(i);
-        QCOMPARE(portrettoppgåvePostar(), namn);
+        QCOMPARE(postnamn<Portrettoppgåve>(), namn);
     }
 
     void portrait_data()
@@ -110,7 +110,7 @@ private slots:
     // frmE19 alone reads "ei anna som som er rett" in its instruction.
     void instructions()
     {
-        for (const Portrettoppgåve& r : allePortrettoppgåver()) {
+        for (const Portrettoppgåve& r : postar<Portrettoppgåve>()) {
             const QString i = u8(r.instruksjon);
             const bool e19 = QByteArray(r.namn) == "frmE19";
             QVERIFY2(i.contains(QLatin1String(" ei anna som som er rett.")) == e19, r.namn);

@@ -55,7 +55,7 @@ private slots:
     void spelling()
     {
         QFETCH(QString, vindauge);
-        const Portrettoppgåve* r = finnPortrettoppgåve(vindauge);
+        const Portrettoppgåve* r = finnPost<Portrettoppgåve>(vindauge);
         QVERIFY(r);
         QStringList tekstar;
         for (const Portrett& p : r->portrett)

@@ -61,7 +61,7 @@ private slots:
         boks("frmE17", 16, {6405, 3100, 4900, 360});
         boks("frmE20", 5, {700, 2700, 4900, 380});
         row("frmE19", "Label3", {600, 6000, 8500, 1200}, Knappeflate, Knappetekst, 9.75, false,
-            finnPortrettoppgåve("frmE19")->instruksjon);
+            finnPost<Portrettoppgåve>("frmE19")->instruksjon);
     }
     void controls()
     {

@@ -54,7 +54,7 @@ private slots:
     {
         QFETCH(QString, vindauge);
         Screen s(vindauge);
-        const Portrettoppgåve& r = *finnPortrettoppgåve(vindauge);
+        const Portrettoppgåve& r = *finnPost<Portrettoppgåve>(vindauge);
         QStringList feil;
         for (int p = 1; p <= 2; ++p)
             for (int k = 1; k <= 10; ++k) {

@@ -138,7 +138,7 @@ inline const Luketekst* finn(const QString& namn)
     for (const Luketekst* l : alle())
         if (namn == QString::fromUtf8(l->namn))
             return l;
-    return finnLuketekst(namn);
+    return finnPost<Luketekst>(namn);
 }
 
 // The whole program, with the fixture windows registered as well.

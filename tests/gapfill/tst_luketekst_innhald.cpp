@@ -16,7 +16,7 @@ Seksjon seksjon(const Luketekst& r) { return finnOppgåve(u8(r.namn))->seksjon; 
 
 const Luketekst& record(const QString& namn)
 {
-    const Luketekst* r = finnLuketekst(namn);
+    const Luketekst* r = finnPost<Luketekst>(namn);
     if (!r)
         qFatal("no record %s", qPrintable(namn));
     return *r;
@@ -69,9 +69,9 @@ bool iLinja(const QString& namn, int luke)
 void rader()
 {
     QTest::addColumn<QString>("vindauge");
-    for (const Luketekst& r : alleLuketekstar())
+    for (const Luketekst& r : postar<Luketekst>())
         QTest::newRow(r.namn) << u8(r.namn);
-    if (alleLuketekstar().empty())
+    if (postar<Luketekst>().empty())
         QTest::newRow("ingen") << QString();
 }
 
@@ -89,13 +89,13 @@ private slots:
         QTest::addColumn<QString>("vindauge");
         QTest::addColumn<int>("sett");
         QTest::addColumn<bool>("siste");
-        for (const Luketekst& r : alleLuketekstar())
+        for (const Luketekst& r : postar<Luketekst>())
             for (int sett = 1; sett <= (harAndreSett(r) ? 2 : 1); ++sett)
                 for (bool siste : {false, true})
                     QTest::newRow(qPrintable(QStringLiteral("%1 set %2 %3").arg(u8(r.namn)).arg(sett).arg(
                                       siste ? "last" : "first")))
                         << u8(r.namn) << sett << siste;
-        if (alleLuketekstar().empty())
+        if (postar<Luketekst>().empty())
             QTest::newRow("ingen") << QString() << 1 << false;
     }
     void solves()
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(info->type, Oppgåvetype::Luketekst);
         QCOMPARE(u8(info->tilbake), QStringLiteral("cmdTilbake"));
         int like = 0;
-        for (const Luketekst& a : alleLuketekstar())
+        for (const Luketekst& a : postar<Luketekst>())
             like += u8(a.namn) == vindauge;
         QCOMPARE(like, 1);
 

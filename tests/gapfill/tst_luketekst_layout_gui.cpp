@@ -69,9 +69,9 @@ private slots:
     void layout_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const Luketekst& r : alleLuketekstar())
+        for (const Luketekst& r : postar<Luketekst>())
             QTest::newRow(r.namn) << u8(r.namn);
-        if (alleLuketekstar().empty())
+        if (postar<Luketekst>().empty())
             QTest::newRow("ingen") << QString();
     }
 
@@ -79,7 +79,7 @@ private slots:
     {
         QFETCH(QString, vindauge);
         QVERIFY2(!vindauge.isEmpty(), "no gap-fill records");
-        const Luketekst& r = *finnLuketekst(vindauge);
+        const Luketekst& r = *finnPost<Luketekst>(vindauge);
         const QFontMetricsF fm(pinned());
         const TwipRect flate = luketekstoppsett(r, seksjon(r)).tekstflate;
         QStringList feil;
@@ -156,7 +156,7 @@ private slots:
         registrerVindauge(nav);
         Frontend frontend(nav);
         nav.start(vindauge);
-        const Luketekst& r = *finnLuketekst(vindauge);
+        const Luketekst& r = *finnPost<Luketekst>(vindauge);
         int sett = 0;
         for (const Tekstbit& b : r.tekst) {
             auto* l = qobject_cast<QLabel*>(frontend.widget(QStringLiteral("lblTekst%1").arg(++sett)));
@@ -181,7 +181,7 @@ private slots:
         QVERIFY2(!vindauge.isEmpty(), "no gap-fill records");
         const auto venta = Venta.find(vindauge);
         QVERIFY2(venta != Venta.end(), "no counts for this window in the table");
-        const Luketekst& r = *finnLuketekst(vindauge);
+        const Luketekst& r = *finnPost<Luketekst>(vindauge);
         std::set<int> linjer;
         for (const Tekstbit& b : r.tekst)
             linjer.insert(b.linje);

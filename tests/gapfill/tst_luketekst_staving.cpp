@@ -58,13 +58,13 @@ private slots:
     void spelling_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const Luketekst& r : alleLuketekstar())
+        for (const Luketekst& r : postar<Luketekst>())
             QTest::newRow(r.namn) << u8(r.namn);
     }
     void spelling()
     {
         QFETCH(QString, vindauge);
-        const Luketekst* r = finnLuketekst(vindauge);
+        const Luketekst* r = finnPost<Luketekst>(vindauge);
         QVERIFY(r);
         const auto feil = spelling::misspelt(tekstar(*r), spelling::Nynorsk, Namn + Fagord + Godtekne + Bokstavar);
         QVERIFY2(feil, "hunspell with its nn_NO dictionary could not be asked");

@@ -159,7 +159,7 @@ private slots:
         QTest::addColumn<QString>("vindauge");
         for (const Luketekst* r : fixtur::alle())
             QTest::newRow(r->namn) << QString::fromUtf8(r->namn);
-        for (const Luketekst& r : alleLuketekstar())
+        for (const Luketekst& r : postar<Luketekst>())
             QTest::newRow(r.namn) << QString::fromUtf8(r.namn);
     }
     void window()
@@ -258,14 +258,14 @@ private slots:
     void factory()
     {
         for (const Oppgåveinfo& info : alleOppgåver()) {
-            const Luketekst* r = finnLuketekst(QString::fromUtf8(info.namn));
-            auto w = lagLuketekst(info);
+            const Luketekst* r = finnPost<Luketekst>(QString::fromUtf8(info.namn));
+            auto w = lagVindauge<Luketekstvindauge>(info);
             QCOMPARE(bool(w), bool(r));
             if (w)
                 QCOMPARE(&static_cast<Luketekstvindauge*>(w.get())->record(), r);
         }
-        QVERIFY(!finnLuketekst(QStringLiteral("frmAA")));
-        QCOMPARE(&alleLuketekstar(), &alleLuketekstar());
+        QVERIFY(!finnPost<Luketekst>(QStringLiteral("frmAA")));
+        QCOMPARE(&postar<Luketekst>(), &postar<Luketekst>());
     }
 };
 

@@ -2,6 +2,7 @@
 // Driving a noun drill window as a learner does, and reading a row's marks.
 
 #include "common/farger.h"
+#include "exercises/inflection/substantiv_innhald.h"
 #include "exercises/inflection/substantiv_vindauge.h"
 #include "support/harness.h"
 

@@ -1,7 +1,7 @@
 // The Nynorsk of the inflection drills: every headword, form and explanation passes the
 // spelling dictionary.
-#include "exercises/inflection/substantiv.h"
-#include "exercises/inflection/verb.h"
+#include "exercises/inflection/substantiv_innhald.h"
+#include "exercises/inflection/verb_innhald.h"
 #include "support/spelling.h"
 #include "support/testing.h"
 

@@ -68,7 +68,7 @@ private slots:
     void window_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const Verboppsett& o : verboppsett())
+        for (const Verboppsett& o : postar<Verboppsett>())
             QTest::newRow(o.namn) << u8(o.namn);
     }
 
@@ -79,7 +79,7 @@ private slots:
     {
         QFETCH(QString, vindauge);
         Skjerm s(vindauge);
-        const Verboppsett& o = *std::find_if(verboppsett().begin(), verboppsett().end(),
+        const Verboppsett& o = *std::find_if(postar<Verboppsett>().begin(), postar<Verboppsett>().end(),
                                              [&](const Verboppsett& v) { return u8(v.namn) == vindauge; });
         QStringList feil;
         auto* inf = s.widget<QLabel>("Label5");

@@ -1,6 +1,7 @@
 #pragma once
 // Driving a verb drill window as a learner does, and reading a row's marks.
 
+#include "exercises/inflection/verb_innhald.h"
 #include "exercises/inflection/verb_vindauge.h"
 #include "inflection/substantiv_hjelp.h"
 

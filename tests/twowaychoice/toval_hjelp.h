@@ -14,7 +14,7 @@ namespace toval {
 inline const QStringList Alle = {"frmCog1", "frmCog2", "frmCog3", "frmCog4", "frmCda",
                                  "frmCKomma3", "frmCKomma4", "frmCKomma5", "frmCKomma6"};
 
-inline const Tovalsoppgåve& record(const QString& vindauge) { return *finnTovalsoppgåve(vindauge); }
+inline const Tovalsoppgåve& record(const QString& vindauge) { return *finnPost<Tovalsoppgåve>(vindauge); }
 inline const Valline& linje(const Tovalsoppgåve& r, int k) { return r.liner[std::size_t(k - 1)]; }
 inline QString luke(int k) { return QStringLiteral("lbl%1").arg(k); }
 

@@ -49,7 +49,7 @@ class TestTovalsinnhald : public QObject {
 private slots:
     void records()
     {
-        QCOMPARE(tovalsoppgåvePostar(), Alle);
+        QCOMPARE(postnamn<Tovalsoppgåve>(), Alle);
         for (const QString& v : Alle) {
             const Tovalsart art = record(v).art;
             QCOMPARE(art, v.startsWith("frmCog")   ? Tovalsart::OgÅ

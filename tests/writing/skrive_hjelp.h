@@ -118,7 +118,7 @@ inline const Skriveinnhald* finn(const QString& namn)
     for (const Skriveinnhald* r : alle())
         if (namn == QString::fromUtf8(r->namn))
             return r;
-    return finnSkriveoppgåve(namn);
+    return finnPost<Skriveinnhald>(namn);
 }
 
 // The whole program, with the fixture windows registered as well.

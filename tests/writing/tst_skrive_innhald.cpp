@@ -88,7 +88,7 @@ Gruppe gruppe(const QString& vindauge, Skrivetype type)
 void vindauge_data()
 {
     QTest::addColumn<QString>("vindauge");
-    for (const Skriveinnhald& r : alleSkriveoppgåver())
+    for (const Skriveinnhald& r : postar<Skriveinnhald>())
         QTest::newRow(r.namn) << u8(r.namn);
 }
 
@@ -103,7 +103,7 @@ private slots:
         QStringList iTabellen, ventar;
         for (const Oppgåveinfo& o : alleOppgåver())
             if (o.type == Oppgåvetype::Skriveoppgåve)
-                (finnSkriveoppgåve(u8(o.namn)) ? iTabellen : ventar) << u8(o.namn);
+                (finnPost<Skriveinnhald>(u8(o.namn)) ? iTabellen : ventar) << u8(o.namn);
         QStringList alle;
         for (const auto& [namn, v] : venta())
             alle << namn;
@@ -111,7 +111,7 @@ private slots:
         iTabellen.sort();
         QCOMPARE(iTabellen, alle);
         QCOMPARE(ventar, QStringList());
-        QStringList postar = skriveoppgåvePostar();
+        QStringList postar = postnamn<Skriveinnhald>();
         postar.sort();
         QCOMPARE(postar, alle);
     }
@@ -121,7 +121,7 @@ private slots:
     void shape()
     {
         QFETCH(QString, vindauge);
-        const Skriveinnhald& r = *finnSkriveoppgåve(vindauge);
+        const Skriveinnhald& r = *finnPost<Skriveinnhald>(vindauge);
         QVERIFY2(venta().count(vindauge), "no counts for this window");
         const Venta& v = venta().at(vindauge);
         QCOMPARE(r.type, v.type);
@@ -147,7 +147,7 @@ private slots:
     void answers()
     {
         QFETCH(QString, vindauge);
-        const Skriveinnhald& r = *finnSkriveoppgåve(vindauge);
+        const Skriveinnhald& r = *finnPost<Skriveinnhald>(vindauge);
         QStringList feil;
         int n = 0;
         for (const Skrivepunkt& p : r.punkt) {
@@ -183,7 +183,7 @@ private slots:
     void everyFormAccepted()
     {
         QFETCH(QString, vindauge);
-        const Skriveinnhald& r = *finnSkriveoppgåve(vindauge);
+        const Skriveinnhald& r = *finnPost<Skriveinnhald>(vindauge);
         QStringList feil;
         for (std::size_t i = 0; i < r.punkt.size(); ++i)
             for (const QString& s : okSvar(r.punkt[i])) {
@@ -201,7 +201,7 @@ private slots:
     void solve()
     {
         QFETCH(QString, vindauge);
-        const Skriveinnhald& r = *finnSkriveoppgåve(vindauge);
+        const Skriveinnhald& r = *finnPost<Skriveinnhald>(vindauge);
         Harness h;
         h.goTo(vindauge);
         QCOMPARE(h.open(), vindauge);
@@ -222,12 +222,12 @@ private slots:
     // "i alle fall" in three words.
     void fasitLists()
     {
-        for (const Skriveinnhald& r : alleSkriveoppgåver())
+        for (const Skriveinnhald& r : postar<Skriveinnhald>())
             for (std::size_t i = 0; i < r.punkt.size(); ++i) {
                 const bool eiga = u8(r.namn) == "frmD9" && i == 1;
                 QCOMPARE(!r.punkt[i].fasitliste.empty(), eiga);
             }
-        const Skrivepunkt& p = finnSkriveoppgåve("frmD9")->punkt[1];
+        const Skrivepunkt& p = finnPost<Skriveinnhald>("frmD9")->punkt[1];
         QCOMPARE(okSvar(p), QStringList{u8("Det er iallfall ikkje mangel på tilbod.")});
         QCOMPARE(fasitliste(p), QStringList({u8("Det er iallfall ikkje mangel på tilbod."),
                                              u8("Det er i alle fall ikkje mangel på tilbod.")}));
@@ -237,8 +237,8 @@ private slots:
     // The forms the exercises name: the items' accepted forms and their keys.
     void namedForms()
     {
-        auto svar = [](const char* w, int punkt) { return okSvar(finnSkriveoppgåve(u8(w))->punkt[std::size_t(punkt - 1)]); };
-        auto nøkkel = [](const char* w, int punkt) { return fasittekst(finnSkriveoppgåve(u8(w))->punkt[std::size_t(punkt - 1)]); };
+        auto svar = [](const char* w, int punkt) { return okSvar(finnPost<Skriveinnhald>(u8(w))->punkt[std::size_t(punkt - 1)]); };
+        auto nøkkel = [](const char* w, int punkt) { return fasittekst(finnPost<Skriveinnhald>(u8(w))->punkt[std::size_t(punkt - 1)]); };
         QCOMPARE(svar("frmD1", 1), QStringList{"kjelde"});
         QCOMPARE(svar("frmD3", 11), QStringList({"kledt", "kledd"}));
         QCOMPARE(nøkkel("frmD3", 11), u8("kledd/kledt"));
@@ -253,7 +253,7 @@ private slots:
                                                 u8("Læraren forklarde grammatiske problem."),
                                                 u8("Læraren forklarte grammatiske problem.")}));
         QCOMPARE(nøkkel("frmG1", 4), u8("Læraren forklarte grammatiske problem."));
-        QCOMPARE(u8(finnSkriveoppgåve("frmG1")->punkt[3].prompt), u8("Læreren forklarte grammatiske problemer."));
+        QCOMPARE(u8(finnPost<Skriveinnhald>("frmG1")->punkt[3].prompt), u8("Læreren forklarte grammatiske problemer."));
         QVERIFY(svar("frmG12", 4).contains(u8("Dei hjelpte ho med leilegheita.")));
         QCOMPARE(nøkkel("frmG12", 4), u8("Dei hjelpte henne med husværet."));
         QCOMPARE(nøkkel("frmG14", 2), u8("Desse hendingane ser vi tilbake på kvar 17. mai."));
@@ -269,7 +269,7 @@ private slots:
         int alle = 0;
         static const QRegularExpression dato(QStringLiteral("\\d+\\.(?= ?mai)"));
         static const QRegularExpression merke(QStringLiteral("[.?!:]"));
-        for (const Skriveinnhald& r : alleSkriveoppgåver()) {
+        for (const Skriveinnhald& r : postar<Skriveinnhald>()) {
             if (r.type != Skrivetype::Omskrivingsoppgåve)
                 continue;
             for (std::size_t i = 0; i < r.punkt.size(); ++i) {
@@ -297,8 +297,8 @@ private slots:
     // Exercise 4's items 4 to 10 are exercise 1's, the same data, not a copy of it.
     void sharedItems()
     {
-        const Skriveinnhald& g1 = *finnSkriveoppgåve("frmG1");
-        const Skriveinnhald& g4 = *finnSkriveoppgåve("frmG4");
+        const Skriveinnhald& g1 = *finnPost<Skriveinnhald>("frmG1");
+        const Skriveinnhald& g4 = *finnPost<Skriveinnhald>("frmG4");
         for (std::size_t i = 3; i < 10; ++i) {
             QCOMPARE(static_cast<const void*>(g4.punkt[i].prompt), static_cast<const void*>(g1.punkt[i].prompt));
             QCOMPARE(okSvar(g4.punkt[i]), okSvar(g1.punkt[i]));
@@ -310,7 +310,7 @@ private slots:
     // In frmD11 each accepted sentence replaces words of its source one for one.
     void oneForOne()
     {
-        for (const Skrivepunkt& p : finnSkriveoppgåve("frmD11")->punkt)
+        for (const Skrivepunkt& p : finnPost<Skriveinnhald>("frmD11")->punkt)
             for (const QString& s : okSvar(p))
                 QCOMPARE(s.split(u' ').size(), u8(p.prompt).split(u' ').size());
     }
@@ -319,7 +319,7 @@ private slots:
     // prompts, not answers).
     void words()
     {
-        for (const Skriveinnhald& r : alleSkriveoppgåver()) {
+        for (const Skriveinnhald& r : postar<Skriveinnhald>()) {
             if (r.type != Skrivetype::Ordoppgåve)
                 continue;
             for (const Skrivepunkt& p : r.punkt)

@@ -53,13 +53,13 @@ private slots:
     void fit_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const Skriveinnhald& r : alleSkriveoppgåver())
+        for (const Skriveinnhald& r : postar<Skriveinnhald>())
             QTest::newRow(r.namn) << u8(r.namn);
     }
     void fit()
     {
         QFETCH(QString, vindauge);
-        const Skriveinnhald& r = *finnSkriveoppgåve(vindauge);
+        const Skriveinnhald& r = *finnPost<Skriveinnhald>(vindauge);
         Screen s(vindauge);
         QStringList feil;
         for (int i = 1; i <= int(r.punkt.size()); ++i) {
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, vindauge);
         Screen s(vindauge);
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
-        const int n = int(finnSkriveoppgåve(vindauge)->punkt.size());
+        const int n = int(finnPost<Skriveinnhald>(vindauge)->punkt.size());
         QStringList venta;
         for (int i = 1; i <= n; ++i)
             venta << skriveboks(i);

@@ -47,7 +47,7 @@ const Ukjende& ukjende()
 {
     static const Ukjende u = [] {
         QStringList nn, nb;
-        for (const Skriveinnhald& r : alleSkriveoppgåver()) {
+        for (const Skriveinnhald& r : postar<Skriveinnhald>()) {
             nn << rette(r);
             nb << prompts(r);
         }
@@ -90,13 +90,13 @@ private slots:
     void spelling_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const Skriveinnhald& r : alleSkriveoppgåver())
+        for (const Skriveinnhald& r : postar<Skriveinnhald>())
             QTest::newRow(r.namn) << u8(r.namn);
     }
     void spelling()
     {
         QFETCH(QString, vindauge);
-        const Skriveinnhald* r = finnSkriveoppgåve(vindauge);
+        const Skriveinnhald* r = finnPost<Skriveinnhald>(vindauge);
         QVERIFY(r);
         const Ukjende& u = ukjende();
         QVERIFY2(u.nn, "hunspell with its nn_NO dictionary could not be asked");
