@@ -19,10 +19,10 @@ const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
     // One line a kind: the kind, and the window classes that make its windows from its records.
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
         oppgåvefabrikk<Luketekstvindauge>(Oppgåvetype::Luketekst),
-        oppgåvefabrikk<Substantivøving>(Oppgåvetype::Substantivøving),
-        oppgåvefabrikk<Verbøving>(Oppgåvetype::Verbøving),
+        oppgåvefabrikk<Substantivvindauge>(Oppgåvetype::Substantivøving),
+        oppgåvefabrikk<Verbvindauge>(Oppgåvetype::Verbøving),
         oppgåvefabrikk<Valtekstvindauge, Kommaregelvindauge>(Oppgåvetype::Valoppgåve),
-        oppgåvefabrikk<Skriveoppgåve>(Oppgåvetype::Skriveoppgåve),
+        oppgåvefabrikk<Skrivevindauge>(Oppgåvetype::Skriveoppgåve),
         oppgåvefabrikk<Kryssordvindauge>(Oppgåvetype::Kryssordoppgåve),
         oppgåvefabrikk<Markeringsvindauge>(Oppgåvetype::Markeringsoppgåve),
         oppgåvefabrikk<Portrettvindauge>(Oppgåvetype::Portrettoppgåve),

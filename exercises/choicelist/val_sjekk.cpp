@@ -17,8 +17,8 @@ Valdom løystVal()
                                Meldingstekst::Melding, Meldingsikon::Stopp}};
 }
 
-Valdom valdom(bool rett, std::int64_t poeng, std::int64_t mogleg, Farge ventefarge,
-              const QString& rettleiing)
+Valdom valtekstsjekk(bool rett, std::int64_t poeng, std::int64_t mogleg, Farge ventefarge,
+                     const QString& rettleiing)
 {
     if (rett) {
         if (poeng > Valtekstpoeng::Poenggrense)
@@ -42,7 +42,7 @@ Valdom løystKommaregel()
                                Meldingstekst::Melding, Meldingsikon::Stopp}};
 }
 
-Valdom kommadom(bool rett, std::int64_t poeng, std::int64_t mogleg)
+Valdom kommaregelsjekk(bool rett, std::int64_t poeng, std::int64_t mogleg)
 {
     if (rett) {
         if (poeng > Kommapoeng::Poenggrense)

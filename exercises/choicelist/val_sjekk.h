@@ -51,10 +51,10 @@ struct Valdom {
 // A pick in a list of the running text that is already solved: refused, nothing scored.
 Valdom løystVal();
 // A scored pick in a list of the running text; poeng and mogleg are the totals after it.
-Valdom valdom(bool rett, std::int64_t poeng, std::int64_t mogleg, Farge ventefarge,
-              const QString& rettleiing);
+Valdom valtekstsjekk(bool rett, std::int64_t poeng, std::int64_t mogleg, Farge ventefarge,
+                     const QString& rettleiing);
 
 // A pick in a comma-rule list that is already solved: refused, nothing scored.
 Valdom løystKommaregel();
 // A scored pick in a comma-rule list; poeng and mogleg are the totals after it.
-Valdom kommadom(bool rett, std::int64_t poeng, std::int64_t mogleg);
+Valdom kommaregelsjekk(bool rett, std::int64_t poeng, std::int64_t mogleg);

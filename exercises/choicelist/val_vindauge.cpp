@@ -151,7 +151,7 @@ void Valtekstvindauge::sjekkVal(int nummer)
         const std::int16_t mogleg = Valtekstpoeng::Mogleg;
         const std::int64_t sum = Akkumuler(poeng);
         const std::int64_t muligsum = AkkumulerMulig(mogleg);
-        return valdom(rett, sum, muligsum, p.ventefarge, u8(p.rettleiing));
+        return valtekstsjekk(rett, sum, muligsum, p.ventefarge, u8(p.rettleiing));
     });
 }
 
@@ -237,6 +237,6 @@ void Kommaregelvindauge::sjekkKommaregel(int nummer)
             sum = Akkumuler(poeng);
             akkPoeng = avgrens16(sum);
         }
-        return kommadom(rett, sum, m_mogleg);
+        return kommaregelsjekk(rett, sum, m_mogleg);
     });
 }

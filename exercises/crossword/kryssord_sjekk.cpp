@@ -15,9 +15,9 @@ Melding melding(bool løyst)
 
 }  // namespace
 
-Kryssordsvar kryssordsjekk(const QStringList& tekstar, const QStringList& bokstavar, Kontrollmåte måte)
+Kryssorddom kryssordsjekk(const QStringList& tekstar, const QStringList& bokstavar, Kontrollmåte måte)
 {
-    Kryssordsvar svar;
+    Kryssorddom svar;
     for (const QString& t : tekstar)
         svar.tekstar << normaliser(t, Normalisering::TrimOgStor);
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-struct Kryssordsvar {
+struct Kryssorddom {
     QStringList tekstar;  // every box's text once the check is done, in box order
     bool løyst = false;   // every box takes the solved colours once the message is closed
     Melding melding;      // the congratulation, or the request to go on
@@ -19,4 +19,4 @@ struct Kryssordsvar {
 // is right only when it equals its letter exactly: FjernGalne empties every wrong box and
 // solves the grid when none is wrong; AltEllerIngenting stops at the first wrong box and
 // empties nothing.
-Kryssordsvar kryssordsjekk(const QStringList& tekstar, const QStringList& bokstavar, Kontrollmåte måte);
+Kryssorddom kryssordsjekk(const QStringList& tekstar, const QStringList& bokstavar, Kontrollmåte måte);

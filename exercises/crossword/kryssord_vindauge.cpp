@@ -310,7 +310,7 @@ void Kryssordvindauge::kontroller()
     for (int i = 1; i <= n; ++i)
         tekstar << f[rutenamn(i)].text;
 
-    const Kryssordsvar svar = kryssordsjekk(tekstar, løysing, m_record.kontrollmåte);
+    const Kryssorddom svar = kryssordsjekk(tekstar, løysing, m_record.kontrollmåte);
     for (int i = 1; i <= n; ++i)
         f[rutenamn(i)].text = svar.tekstar[i - 1];
     visMelding(svar.melding);

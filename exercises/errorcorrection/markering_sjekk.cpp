@@ -1,4 +1,4 @@
-#include "markering.h"
+#include "markering_sjekk.h"
 
 #include "common/farger.h"
 #include "common/meldingar.h"
@@ -31,7 +31,7 @@ int poengsum(const Markeringsoppgåve& r, const Avkryssing& kryss)
     return sum;
 }
 
-Markeringsvurdering vurderMarkering(const Markeringsoppgåve& r, bool løyst, const Avkryssing& kryss)
+Markeringsdom markeringssjekk(const Markeringsoppgåve& r, bool løyst, const Avkryssing& kryss)
 {
     if (løyst)
         return {Markeringsutfall::AllereieKlart};
@@ -41,7 +41,7 @@ Markeringsvurdering vurderMarkering(const Markeringsoppgåve& r, bool løyst, co
     return {poeng >= Setningstal ? Markeringsutfall::Bestått : Markeringsutfall::Poengstatus, poeng};
 }
 
-Melding markeringsmelding(const Markeringsoppgåve& r, const Markeringsvurdering& v)
+Melding markeringsmelding(const Markeringsoppgåve& r, const Markeringsdom& v)
 {
     switch (v.utfall) {
     case Markeringsutfall::AllereieKlart:

@@ -1,6 +1,7 @@
 #include "markering_vindauge.h"
 
 #include "common/farger.h"
+#include "exercises/errorcorrection/markering_sjekk.h"
 
 #include <algorithm>
 
@@ -92,7 +93,7 @@ void Markeringsvindauge::kontroller()
     Avkryssing kryss{};
     for (int i = 1; i <= Setningstal; ++i)
         kryss[std::size_t(i - 1)] = f[avkryssingsnamn(i)].checked;
-    const Markeringsvurdering v = vurderMarkering(r, f[setningsnamn(1)].foreColor == Rettfarge, kryss);
+    const Markeringsdom v = markeringssjekk(r, f[setningsnamn(1)].foreColor == Rettfarge, kryss);
 
     if (v.utfall == Markeringsutfall::Bestått) {
         // Sentence by sentence: the sentence blue and underlined, then its Feilord red.

@@ -4,7 +4,7 @@
 
 bool erLøyst(Farge tekst, Farge bakgrunn) { return tekst == LøystTekst && bakgrunn == LøystBakgrunn; }
 
-Portrettdom vurderPortrett(const Portrett& p, const Portrettlinjer& linjer, bool allereieLøyst)
+Portrettdom portrettsjekk(const Portrett& p, const Portrettlinjer& linjer, bool allereieLøyst)
 {
     if (allereieLøyst)
         return {false, {Meldingstekst::AllereieKlart, Meldingstekst::Melding, Meldingsikon::Stopp}};

@@ -29,4 +29,4 @@ bool erLøyst(Farge tekst, Farge bakgrunn);
 // allereieLøyst: the first box shows the solved colours, and the lines are not looked at. Otherwise
 // every line is compared as it stands with its expected text, exactly: nothing is trimmed and case
 // counts.
-Portrettdom vurderPortrett(const Portrett& portrett, const Portrettlinjer& linjer, bool allereieLøyst);
+Portrettdom portrettsjekk(const Portrett& portrett, const Portrettlinjer& linjer, bool allereieLøyst);

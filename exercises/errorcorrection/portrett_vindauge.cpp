@@ -96,8 +96,8 @@ void Portrettvindauge::kontroller(int portrett)
     for (int k = 1; k <= 10; ++k)
         linjer.at(std::size_t(k - 1)) = f[portrettboks(portrett, k)].text;
     const Control& første = f[portrettboks(portrett, 1)];
-    const Portrettdom dom = vurderPortrett(m_record.portrett.at(std::size_t(portrett - 1)), linjer,
-                                           erLøyst(første.foreColor, første.backColor));
+    const Portrettdom dom = portrettsjekk(m_record.portrett.at(std::size_t(portrett - 1)), linjer,
+                                          erLøyst(første.foreColor, første.backColor));
 
     if (dom.løyst)
         for (int k = 1; k <= 10; ++k) {

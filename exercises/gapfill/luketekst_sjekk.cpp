@@ -28,7 +28,7 @@ bool harAndreSett(const Luketekst& r)
     return false;
 }
 
-Luketekstdom vurderLuketekst(const Luketekst& r, const Luketekstar& tekstar, bool allereieLøyst)
+Luketekstdom luketekstsjekk(const Luketekst& r, const Luketekstar& tekstar, bool allereieLøyst)
 {
     Luketekstdom dom;
     dom.tekstar = tekstar;

@@ -22,4 +22,4 @@ bool harAndreSett(const Luketekst& record);
 
 // allereieLøyst: Text1 shows the solved colours. The gaps are cleaned first, then a solved exercise
 // is refused; otherwise the first answer set is judged whole, then the second where there is one.
-Luketekstdom vurderLuketekst(const Luketekst& record, const Luketekstar& tekstar, bool allereieLøyst);
+Luketekstdom luketekstsjekk(const Luketekst& record, const Luketekstar& tekstar, bool allereieLøyst);

@@ -171,7 +171,7 @@ void Luketekstvindauge::kontroller()
         tekstar[std::size_t(i - 1)] = f[lukenamn(i)].text;
     const Control& første = f[lukenamn(1)];
     const bool løyst = første.backColor == farge.løystBak && første.foreColor == farge.løystTekst;
-    const Luketekstdom dom = vurderLuketekst(m_record, tekstar, løyst);
+    const Luketekstdom dom = luketekstsjekk(m_record, tekstar, løyst);
 
     for (int i = 1; i <= 10; ++i) {
         Control& luke = f[lukenamn(i)];

@@ -1,5 +1,5 @@
 #pragma once
-// The verdict on one row of an inflection drill, on values alone: whether the row is refused,
+// What the checks of a noun row and a verb row share, on values alone: whether the row is refused,
 // how its boxes are written back, which are right, and the points the row scores.
 
 #include "forms/melding.h"
@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <array>
 
 enum class Radutfall {
     AllereieKontrollert,  // refused: the row has been scored
@@ -33,22 +32,3 @@ bool opnaRad(Raddom& dom, const QStringList& boksar, bool kontrollert, const QSt
 
 // The refusal of a row already scored.
 Melding allereieKontrollert();
-
-// A noun row: article, bunden eintal, ubunden fleirtal, bunden fleirtal, against the task's
-// forms. With both the article and bunden eintal wrong the learner gets a second chance at
-// -2 points; otherwise each box scores a point, and a row with a wrong box shows forklaring.
-Raddom vurderSubstantivrad(const QStringList& boksar, bool kontrollert, const QStringList& fasit,
-                           const QString& forklaring);
-
-// What a verb row is judged against, column by column (presens, preteritum, perfektum): the text
-// a box judged wrong is given, and four spelling slots, of which an empty one accepts nothing.
-struct Verbfasit {
-    std::array<QString, 3> visingsform;
-    std::array<std::array<QString, 4>, 3> slot;
-    QString forklaring;
-};
-
-// A verb row: presens, preteritum, perfektum. Each box that equals a spelling of its column
-// scores a point; there is no second chance. A row with a wrong box shows the explanation, and
-// then the wrong boxes show their column's visingsform while the right ones keep their text.
-Raddom vurderVerbrad(const QStringList& boksar, bool kontrollert, const Verbfasit& fasit);

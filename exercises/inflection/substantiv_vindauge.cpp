@@ -1,6 +1,7 @@
 #include "substantiv_vindauge.h"
 
 #include "common/farger.h"
+#include "exercises/inflection/substantiv_sjekk.h"
 
 namespace {
 constexpr Farge Grå = 0xC0C0C0;
@@ -26,7 +27,7 @@ const QString Instruksjon = QStringLiteral(
     "mønsteret for substantivbøying.");
 }  // namespace
 
-Substantivøving::Substantivøving(const Oppgåveinfo& info, const Substantivoppsett& oppsett)
+Substantivvindauge::Substantivvindauge(const Oppgåveinfo& info, const Substantivoppsett& oppsett)
     : Bøyingsøving(info, {.oppgåvelabel = QStringLiteral("Label5"),
                           .ordlabels = ordlabels(),
                           .boksarPerRad = 4,
@@ -35,7 +36,7 @@ Substantivøving::Substantivøving(const Oppgåveinfo& info, const Substantivopp
 {
 }
 
-void Substantivøving::build(Form& f)
+void Substantivvindauge::build(Form& f)
 {
     byggRamme(f);
 
@@ -103,7 +104,7 @@ void Substantivøving::build(Form& f)
     f[QStringLiteral("Command1")].tabIndex = 78;
 }
 
-void Substantivøving::lastOppgåve(const Substantivoppgåve& oppgåve)
+void Substantivvindauge::lastOppgåve(const Substantivoppgåve& oppgåve)
 {
     Form& f = *form();
     f[QStringLiteral("Label5")].text = QStringLiteral("Oppg. %1").arg(oppgåve.nummer);
@@ -120,7 +121,7 @@ void Substantivøving::lastOppgåve(const Substantivoppgåve& oppgåve)
     f.setFocus(QStringLiteral("Text1"));
 }
 
-void Substantivøving::Radkontroll(int rad)
+void Substantivvindauge::Radkontroll(int rad)
 {
     Form& f = *form();
     std::vector<Control*> boks;
@@ -130,8 +131,8 @@ void Substantivøving::Radkontroll(int rad)
         tekstar << boks[k]->text;
         fasit << m_tabell(k, rad);
     }
-    const Raddom dom = vurderSubstantivrad(tekstar, erKontrollert(*boks[Artikkel]), fasit,
-                                           m_tabell(Forklaring, rad));
+    const Raddom dom = substantivsjekk(tekstar, erKontrollert(*boks[Artikkel]), fasit,
+                                       m_tabell(Forklaring, rad));
     if (!opnaRad(boks, dom))
         return;
     if (dom.utfall != Radutfall::Kjønnssjanse) {

@@ -9,14 +9,14 @@
 #include <array>
 #include <memory>
 
-class Substantivøving : public Bøyingsøving {
+class Substantivvindauge : public Bøyingsøving {
 public:
     // The columns of the task table, in order.
     enum Kolonne : std::size_t { Artikkel, BundenEintal, UbundenFleirtal, BundenFleirtal, Forklaring };
 
     using Post = Substantivoppsett;
     // Both must outlive the window.
-    Substantivøving(const Oppgåveinfo& info, const Substantivoppsett& oppsett);
+    Substantivvindauge(const Oppgåveinfo& info, const Substantivoppsett& oppsett);
 
     void build(Form& form) override;
 

@@ -1,6 +1,7 @@
 #include "verb_vindauge.h"
 
 #include "common/farger.h"
+#include "exercises/inflection/verb_sjekk.h"
 
 namespace {
 constexpr Farge Lysegul = 0x80FFFF;
@@ -23,7 +24,7 @@ QStringList infinitivlabels()
 }
 }  // namespace
 
-Verbøving::Verbøving(const Oppgåveinfo& info, const Verboppsett& oppsett)
+Verbvindauge::Verbvindauge(const Oppgåveinfo& info, const Verboppsett& oppsett)
     : Bøyingsøving(info, {.oppgåvelabel = QStringLiteral("Label27"),
                           .ordlabels = infinitivlabels(),
                           .boksarPerRad = 3,
@@ -32,7 +33,7 @@ Verbøving::Verbøving(const Oppgåveinfo& info, const Verboppsett& oppsett)
 {
 }
 
-void Verbøving::build(Form& f)
+void Verbvindauge::build(Form& f)
 {
     byggRamme(f);
     f.clientHeight = m_oppsett.høgd;
@@ -103,7 +104,7 @@ void Verbøving::build(Form& f)
     f.setTabOrder(tabulator);
 }
 
-void Verbøving::lastOppgåve(const Verboppgåve& oppgåve)
+void Verbvindauge::lastOppgåve(const Verboppgåve& oppgåve)
 {
     Form& f = *form();
     f[QStringLiteral("Label27")].text = QString::number(oppgåve.nummer);
@@ -124,7 +125,7 @@ void Verbøving::lastOppgåve(const Verboppgåve& oppgåve)
     f.setFocus(QStringLiteral("Text1"));
 }
 
-void Verbøving::Radkontroll(int rad)
+void Verbvindauge::Radkontroll(int rad)
 {
     Form& f = *form();
     std::vector<Control*> boks;
@@ -138,7 +139,7 @@ void Verbøving::Radkontroll(int rad)
             fasit.slot[k][slot] = m_tabell(Slot + 3 * slot + k, rad);
     }
     fasit.forklaring = m_tabell(Forklaring, rad);
-    const Raddom dom = vurderVerbrad(tekstar, erKontrollert(*boks.front()), fasit);
+    const Raddom dom = verbsjekk(tekstar, erKontrollert(*boks.front()), fasit);
     if (opnaRad(boks, dom))
         skårRad(boks, dom, false);
 }

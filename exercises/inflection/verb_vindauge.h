@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <memory>
 
-class Verbøving : public Bøyingsøving {
+class Verbvindauge : public Bøyingsøving {
 public:
     // The columns of the task table, in order: the three shown forms, four spelling slots of
     // each form (slot 1 of presens, preteritum, perfektum, then slot 2, ...), the explanation.
@@ -16,7 +16,7 @@ public:
 
     using Post = Verboppsett;
     // Both must outlive the window.
-    Verbøving(const Oppgåveinfo& info, const Verboppsett& oppsett);
+    Verbvindauge(const Oppgåveinfo& info, const Verboppsett& oppsett);
 
     void build(Form& form) override;
 

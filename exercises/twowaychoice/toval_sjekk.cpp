@@ -58,9 +58,9 @@ QString skrivemåte(const QString& caption, bool då)
     return i < 0 ? caption : til.at(i);
 }
 
-Samlesjekk samlesjekk(bool løyst, const std::array<QString, 30>& svar,
-                      const std::array<QStringList, 30>& nøklar, const QString& uferdig,
-                      Meldingsikon poengikon)
+Samledom samlesjekk(bool løyst, const std::array<QString, 30>& svar,
+                    const std::array<QStringList, 30>& nøklar, const QString& uferdig,
+                    Meldingsikon poengikon)
 {
     if (løyst)
         return {{Meldingstekst::AllereieKlartDelt, Meldingstekst::Melding, Meldingsikon::Stopp}};

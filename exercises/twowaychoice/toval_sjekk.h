@@ -31,7 +31,7 @@ Meldingsikon poengikon(Tovalsart art);
 QString skrivemåte(const QString& caption, bool då);
 
 // The outcome of "OK": the one message to show and whether every gap is to be marked first.
-struct Samlesjekk {
+struct Samledom {
     Melding melding;
     bool merk = false;
 };
@@ -39,6 +39,6 @@ struct Samlesjekk {
 // "OK" on thirty gaps. A solved exercise answers that it is solved and reads no gap; otherwise
 // the lines are read in order, each against its key before the unfinished caption, and the first
 // unfinished line stops the check. Thirty right captions are a success, fewer a score report.
-Samlesjekk samlesjekk(bool løyst, const std::array<QString, 30>& svar,
-                      const std::array<QStringList, 30>& nøklar, const QString& uferdig,
-                      Meldingsikon poengikon);
+Samledom samlesjekk(bool løyst, const std::array<QString, 30>& svar,
+                    const std::array<QStringList, 30>& nøklar, const QString& uferdig,
+                    Meldingsikon poengikon);

@@ -206,8 +206,8 @@ void Tovalsvindauge::kontroller()
     std::array<QStringList, 30> nøklar;
     for (std::size_t i = 0; i < nøklar.size(); ++i)
         nøklar[i] = godtekne(m_record.art, m_record.liner[i]);
-    const Samlesjekk utfall = samlesjekk(f[lukenamn(1)].foreColor == Rettfarge, svar, nøklar,
-                                         uferdig(m_record.art), poengikon(m_record.art));
+    const Samledom utfall = samlesjekk(f[lukenamn(1)].foreColor == Rettfarge, svar, nøklar,
+                                       uferdig(m_record.art), poengikon(m_record.art));
     if (utfall.merk)
         for (int k = 1; k <= 30; ++k) {
             Control& luke = f[lukenamn(k)];

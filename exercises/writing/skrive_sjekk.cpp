@@ -51,7 +51,7 @@ Melding repetisjonstips()
     return {Meldingstekst::Repetisjonstips, Meldingstekst::Melding, Meldingsikon::Åtvaring};
 }
 
-Skrivedom vurderOk(const Skriveinnhald& r, const QStringList& tekst, bool fasitVist)
+Skrivedom skrivesjekk(const Skriveinnhald& r, const QStringList& tekst, bool fasitVist)
 {
     Skrivedom dom;
     for (std::size_t i = 0; i < r.punkt.size(); ++i)
@@ -69,7 +69,7 @@ Skrivedom vurderOk(const Skriveinnhald& r, const QStringList& tekst, bool fasitV
     return dom;
 }
 
-std::vector<std::optional<QString>> vurderFasit(const Skriveinnhald& r, const QStringList& tekst)
+std::vector<std::optional<QString>> fasitsjekk(const Skriveinnhald& r, const QStringList& tekst)
 {
     std::vector<std::optional<QString>> v;
     for (std::size_t i = 0; i < r.punkt.size(); ++i) {

@@ -28,11 +28,11 @@ struct Skrivedom {
 // "OK" on the boxes' texts, item 1 first. The boxes are cleaned first, also with the key shown;
 // then, with the key shown, only the hint to start again; otherwise each box is judged against
 // its accepted answers and the message is the success or the count.
-Skrivedom vurderOk(const Skriveinnhald& record, const QStringList& tekstar, bool fasitVist);
+Skrivedom skrivesjekk(const Skriveinnhald& record, const QStringList& tekstar, bool fasitVist);
 
 // "Fasit" on the boxes' texts as they stand, not cleaned: per box nullopt when its text is on
 // its item's Fasit list and stays, otherwise the key text that replaces it.
-std::vector<std::optional<QString>> vurderFasit(const Skriveinnhald& record, const QStringList& tekstar);
+std::vector<std::optional<QString>> fasitsjekk(const Skriveinnhald& record, const QStringList& tekstar);
 
 // The messages of "OK".
 Melding suksessmelding(Skrivetype type);

@@ -38,12 +38,12 @@ QString promptlabel(Skrivetype type, int nummer)
     return QStringLiteral("Label%1").arg(nummer);
 }
 
-Skriveoppgåve::Skriveoppgåve(const Oppgåveinfo& info, const Skriveinnhald& record)
+Skrivevindauge::Skrivevindauge(const Oppgåveinfo& info, const Skriveinnhald& record)
     : Oppgåveskjema(info), m_record(record)
 {
 }
 
-void Skriveoppgåve::build(Form& form)
+void Skrivevindauge::build(Form& form)
 {
     const Skriveinnhald& r = m_record;
     const Fastoppsett o = fastoppsett(r.type);
@@ -103,7 +103,7 @@ void Skriveoppgåve::build(Form& form)
         form[u8(f.kontroll)].rect = f.rect;
 }
 
-QStringList Skriveoppgåve::tekstar() const
+QStringList Skrivevindauge::tekstar() const
 {
     QStringList l;
     for (int i = 1; i <= int(m_record.punkt.size()); ++i)
@@ -111,11 +111,11 @@ QStringList Skriveoppgåve::tekstar() const
     return l;
 }
 
-void Skriveoppgåve::ok()
+void Skrivevindauge::ok()
 {
     Form& f = *form();
     const int n = int(m_record.punkt.size());
-    const Skrivedom dom = vurderOk(m_record, tekstar(), m_fasitVist);
+    const Skrivedom dom = skrivesjekk(m_record, tekstar(), m_fasitVist);
     // Every box is written back first, also when the key is shown and nothing else happens.
     for (int i = 1; i <= n; ++i)
         f[skriveboks(i)].text = dom.tekstar.at(i - 1);
@@ -145,7 +145,7 @@ void Skriveoppgåve::ok()
         }
 }
 
-void Skriveoppgåve::fasit()
+void Skrivevindauge::fasit()
 {
     if (m_fasitVist)
         return;
@@ -155,7 +155,7 @@ void Skriveoppgåve::fasit()
     for (int i = 1; i <= n; ++i)
         f[skriveboks(i)].underline = true;
     // The boxes as they stand, not normalised.
-    const auto v = vurderFasit(m_record, tekstar());
+    const auto v = fasitsjekk(m_record, tekstar());
     for (int i = 1; i <= n; ++i) {
         Control& boks = f[skriveboks(i)];
         const auto& ny = v[std::size_t(i - 1)];
@@ -169,7 +169,7 @@ void Skriveoppgåve::fasit()
     }
 }
 
-void Skriveoppgåve::repetisjon()
+void Skrivevindauge::repetisjon()
 {
     Form& f = *form();
     for (int i = 1; i <= int(m_record.punkt.size()); ++i) {

@@ -20,11 +20,11 @@ QString skriveboks(int nummer);
 // 20 have Label13 to Label20, Label23 and Label24; otherwise Label + nummer.
 QString promptlabel(Skrivetype type, int nummer);
 
-class Skriveoppgåve : public Oppgåveskjema {
+class Skrivevindauge : public Oppgåveskjema {
 public:
     using Post = Skriveinnhald;
     // Both must outlive the window.
-    Skriveoppgåve(const Oppgåveinfo& info, const Skriveinnhald& record);
+    Skrivevindauge(const Oppgåveinfo& info, const Skriveinnhald& record);
 
     const Skriveinnhald& record() const { return m_record; }
     void build(Form& form) override;

@@ -92,9 +92,9 @@ private slots:
         else if (kind == "komma løyst")
             d = løystKommaregel();
         else if (kind == "komma")
-            d = kommadom(rett, poeng, mogleg);
+            d = kommaregelsjekk(rett, poeng, mogleg);
         else
-            d = valdom(rett, poeng, mogleg, kind == "tekst18" ? Feilbakgrunn : Ventebakgrunn, Hint);
+            d = valtekstsjekk(rett, poeng, mogleg, kind == "tekst18" ? Feilbakgrunn : Ventebakgrunn, Hint);
         QCOMPARE(d.merke, merke);
         QCOMPARE(linje(d.underMelding), under);
         QCOMPARE(d.melding ? messageText(*d.melding) : QString(), melding);

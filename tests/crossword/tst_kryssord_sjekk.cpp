@@ -81,8 +81,8 @@ private slots:
         QFETCH(QStringList, inn);
         QFETCH(QStringList, ut);
         QFETCH(bool, løyst);
-        const Kryssordsvar svar = kryssordsjekk(inn, {u8("Å"), "R", "E"},
-                                                fjernGalne ? Kontrollmåte::FjernGalne : Kontrollmåte::AltEllerIngenting);
+        const Kryssorddom svar = kryssordsjekk(inn, {u8("Å"), "R", "E"},
+                                               fjernGalne ? Kontrollmåte::FjernGalne : Kontrollmåte::AltEllerIngenting);
         QCOMPARE(svar.tekstar, ut);
         QCOMPARE(svar.løyst, løyst);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The rows that the ticking tests run over: one per exercise, in the column "vindauge".
 
+#include "exercises/errorcorrection/markering_sjekk.h"
 #include "exercises/errorcorrection/markering_vindauge.h"
 #include "support/testing.h"
 

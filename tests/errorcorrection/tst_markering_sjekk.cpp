@@ -133,7 +133,7 @@ private slots:
             else
                 k[std::size_t(std::abs(i) - 1)] = i > 0;
         }
-        const Markeringsvurdering v = vurderMarkering(r, løyst, k);
+        const Markeringsdom v = markeringssjekk(r, løyst, k);
         QCOMPARE(int(v.utfall), utfall);
         QCOMPARE(v.poeng, poeng);
     }

@@ -4,6 +4,7 @@
 #include "common/farger.h"
 #include "desktop/look.h"
 #include "desktop/support.h"
+#include "exercises/errorcorrection/markering_sjekk.h"
 #include "exercises/errorcorrection/markering_vindauge.h"
 #include "support/testing.h"
 

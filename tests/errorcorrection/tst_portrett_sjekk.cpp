@@ -172,7 +172,7 @@ private slots:
         QFETCH(bool, løyst);
         QFETCH(QString, melding);
         const Portrett& p = portrett(vindauge, nr);
-        const Portrettdom dom = vurderPortrett(p, linjer(p, steg), løyst);
+        const Portrettdom dom = portrettsjekk(p, linjer(p, steg), løyst);
         QCOMPARE(messageText(dom.melding), ::melding(melding));
         QCOMPARE(dom.løyst, melding == "rett");
     }

@@ -232,7 +232,7 @@ private slots:
         QFETCH(QString, melding);
         const Luketekst* r = fixtur::finn(vindauge);
         QVERIFY2(r, qPrintable("no record for " + vindauge));
-        const Luketekstdom dom = vurderLuketekst(*r, fylt(*r, skrive), løyst);
+        const Luketekstdom dom = luketekstsjekk(*r, fylt(*r, skrive), løyst);
         const Luketekstar vente = fylt(*r, tekstar);
         QCOMPARE(QStringList(dom.tekstar.begin(), dom.tekstar.end()), QStringList(vente.begin(), vente.end()));
         QCOMPARE(messageText(dom.melding), venta(melding, *r));

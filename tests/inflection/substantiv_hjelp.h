@@ -99,9 +99,9 @@ void køyr(Harness& h, const QStringList& steg, Opne opne, Oppgåve oppgåve, Sk
     }
 }
 
-inline Substantivøving& vindauge(Harness& h, const QString& namn)
+inline Substantivvindauge& vindauge(Harness& h, const QString& namn)
 {
-    return *static_cast<Substantivøving*>(h.nav.window(namn));
+    return *static_cast<Substantivvindauge*>(h.nav.window(namn));
 }
 
 }  // namespace drill

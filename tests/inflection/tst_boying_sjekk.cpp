@@ -1,7 +1,8 @@
 // The verdict on one row, on values: the refusals and what they leave, the cleaning, the points
 // and the explanation, alike for nouns and verbs; the gender's second chance of a noun; a verb's
 // spellings and what its boxes show once the explanation is closed.
-#include "exercises/inflection/boying_sjekk.h"
+#include "exercises/inflection/substantiv_sjekk.h"
+#include "exercises/inflection/verb_sjekk.h"
 #include "support/testing.h"
 
 #include <QtTest>
@@ -131,7 +132,7 @@ private slots:
         QFETCH(int, poeng);
         QFETCH(int, mogleg);
         QFETCH(QString, melding);
-        const Raddom dom = vurderSubstantivrad(boksar, kontrollert, fasit, Forklaring);
+        const Raddom dom = substantivsjekk(boksar, kontrollert, fasit, Forklaring);
         QCOMPARE(dom.utfall, utfall);
         QCOMPARE(dom.tekstar, tekstar);
         QString r;
@@ -184,8 +185,8 @@ private slots:
             boksar << fyll(kva[k], fasit[k]);
         if (substantiv)
             boksar << Båt[3];
-        const Raddom dom = substantiv ? vurderSubstantivrad(boksar, kontrollert, Båt, Forklaring)
-                                      : vurderVerbrad(boksar, kontrollert, Lære);
+        const Raddom dom = substantiv ? substantivsjekk(boksar, kontrollert, Båt, Forklaring)
+                                      : verbsjekk(boksar, kontrollert, Lære);
 
         QCOMPARE(dom.utfall, utfall);
         const bool vurdert = utfall == Radutfall::Vurdert;
@@ -252,7 +253,7 @@ private slots:
         QFETCH(QStringList, boksar);
         QFETCH(QString, rett);
         QFETCH(QStringList, avslørt);
-        const Raddom dom = vurderVerbrad(boksar, false, fasit);
+        const Raddom dom = verbsjekk(boksar, false, fasit);
         QCOMPARE(dom.utfall, Radutfall::Vurdert);
         QStringList tekstar;
         for (const QString& b : boksar)

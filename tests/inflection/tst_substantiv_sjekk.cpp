@@ -36,7 +36,7 @@ QString tekst(const Melding& m)
 
 QString under(Harness& h, int rad)
 {
-    const Substantivøving& w = vindauge(h, h.open());
+    const Substantivvindauge& w = vindauge(h, h.open());
     return underMelding(h["Label6"], merke(h.form(), rad), w.akkPoeng, w.akkMuligPoeng);
 }
 
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(drill::merke(h.form(), rad), merke);
         QCOMPARE(h["Label6"].text, linje);
         QCOMPARE(uint(h["Label6"].backColor), linjefarge);
-        const Substantivøving& w = vindauge(h, h.open());
+        const Substantivvindauge& w = vindauge(h, h.open());
         QCOMPARE((QList<int>{w.poeng, w.akkPoeng, w.muligPoeng, w.akkMuligPoeng}), felt);
     }
 
@@ -242,7 +242,7 @@ private slots:
         }
         QCOMPARE(h.count(), 0);
         QCOMPARE(h["Label6"].text, fekk(4, 32772, 32772));
-        const Substantivøving& w = vindauge(h, "frmAA");
+        const Substantivvindauge& w = vindauge(h, "frmAA");
         QCOMPARE((QList<int>{w.poeng, w.akkPoeng, w.muligPoeng, w.akkMuligPoeng}),
                  (QList<int>{4, 32767, 4, 32767}));
     }
@@ -258,7 +258,7 @@ private slots:
             h.click(ok(1));
         QCOMPARE(h["Label6"].text, harNo(-32770));
         QCOMPARE(tekst(h.last()), Kjønn);
-        const Substantivøving& w = vindauge(h, "frmAA");
+        const Substantivvindauge& w = vindauge(h, "frmAA");
         QCOMPARE((QList<int>{w.poeng, w.akkPoeng, w.muligPoeng, w.akkMuligPoeng}), (QList<int>{-2, -32768, 0, 0}));
         skriv(h, 1, BåtRett);
         h.click(ok(1));

@@ -22,7 +22,7 @@ const QString Instruksjon = QStringLiteral(
 
 QList<int> felt(Harness& h)
 {
-    const Substantivøving& w = vindauge(h, h.open());
+    const Substantivvindauge& w = vindauge(h, h.open());
     return {w.poeng, w.akkPoeng, w.muligPoeng, w.akkMuligPoeng};
 }
 

@@ -21,7 +21,7 @@ const uint Grønt = Rettbakgrunn, Raudt = Feilbakgrunn, Standard = Systemfarge::
 // While a message is open, with the marks of the case's row.
 QString under(Harness& h, int rad)
 {
-    const Verbøving& w = vindauge(h, h.open());
+    const Verbvindauge& w = vindauge(h, h.open());
     return drill::underMelding(h["Label26"], merke(h.form(), rad), w.akkPoeng, w.akkMuligPoeng);
 }
 

@@ -72,11 +72,11 @@ inline QString merke(Form& f, int rad)
     return s;
 }
 
-inline Verbøving& vindauge(Harness& h, const QString& namn) { return *static_cast<Verbøving*>(h.nav.window(namn)); }
+inline Verbvindauge& vindauge(Harness& h, const QString& namn) { return *static_cast<Verbvindauge*>(h.nav.window(namn)); }
 
 inline QList<int> felt(Harness& h)
 {
-    const Verbøving& w = vindauge(h, h.open());
+    const Verbvindauge& w = vindauge(h, h.open());
     return {w.poeng, w.akkPoeng, w.muligPoeng, w.akkMuligPoeng};
 }
 

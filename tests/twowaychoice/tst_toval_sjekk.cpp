@@ -71,8 +71,8 @@ private slots:
         const QString u = komma ? QStringLiteral("?") : QString();
         std::array<QStringList, 30> nøklar;
         nøklar.fill({nøkkel});
-        const Samlesjekk s = ::samlesjekk(løyst, svar(mønster, nøkkel, komma ? QString() : QStringLiteral("å"), u),
-                                          nøklar, u, komma ? Meldingsikon::Åtvaring : Meldingsikon::Info);
+        const Samledom s = ::samlesjekk(løyst, svar(mønster, nøkkel, komma ? QString() : QStringLiteral("å"), u),
+                                        nøklar, u, komma ? Meldingsikon::Åtvaring : Meldingsikon::Info);
         QCOMPARE(messageText(s.melding), melding);
         QCOMPARE(s.merk, merk);
     }

@@ -126,7 +126,7 @@ struct Køyring : Harness {
     Køyring()
     {
         for (const Skriveinnhald* r : alle())
-            nav.registrer(std::make_unique<Skriveoppgåve>(info(QString::fromUtf8(r->namn)), *r));
+            nav.registrer(std::make_unique<Skrivevindauge>(info(QString::fromUtf8(r->namn)), *r));
     }
 };
 

@@ -189,7 +189,7 @@ private slots:
             for (const QString& s : okSvar(r.punkt[i])) {
                 QStringList t = fyll::fylt(r, {"rett"});
                 t[qsizetype(i)] = s;
-                if (!vurderOk(r, t, false).alleRette())
+                if (!skrivesjekk(r, t, false).alleRette())
                     feil << s;
             }
         QVERIFY2(feil.isEmpty(), qPrintable(feil.join("\n")));

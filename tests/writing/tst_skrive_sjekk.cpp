@@ -174,7 +174,7 @@ private slots:
         QFETCH(QString, melding);
         const Skriveinnhald* r = fixtur::finn(vindauge);
         QVERIFY2(r, qPrintable("no record for " + vindauge));
-        const Skrivedom dom = vurderOk(*r, fyll::fylt(*r, skrive), fasitVist);
+        const Skrivedom dom = skrivesjekk(*r, fyll::fylt(*r, skrive), fasitVist);
         QCOMPARE(dom.tekstar, fyll::fylt(*r, tekstar));
         QCOMPARE(messageText(dom.melding), venta(*r, melding));
         if (fasitVist) {
@@ -272,7 +272,7 @@ private slots:
         QFETCH(QStringList, nøkkel);
         const Skriveinnhald* r = fixtur::finn(vindauge);
         QVERIFY2(r, qPrintable("no record for " + vindauge));
-        const auto dom = vurderFasit(*r, fyll::fylt(*r, skrive));
+        const auto dom = fasitsjekk(*r, fyll::fylt(*r, skrive));
         QCOMPARE(int(dom.size()), int(r->punkt.size()));
         QStringList fått;
         for (std::size_t i = 0; i < dom.size(); ++i)
