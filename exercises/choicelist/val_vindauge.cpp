@@ -223,20 +223,11 @@ void Kommaregelvindauge::sjekkKommaregel(int nummer)
     const Kommapunkt& p = m_record.punkt[std::size_t(nummer - 1)];
     sjekk(listenamn(nummer), QStringLiteral("Label18"), løystKommaregel(), [&](const QString& tekst) {
         const bool rett = tekst == u8(Kommareglar.at(std::size_t(p.regel - 1)));
-        std::int64_t sum = 0;
-        if (rett) {
-            poeng = Kommapoeng::Rett;
-            muligPoeng = Kommapoeng::Mogleg;
-            sum = Akkumuler(poeng);
-            akkPoeng = avgrens16(sum);
-            m_mogleg = AkkumulerMulig(muligPoeng);
-            akkMuligPoeng = avgrens16(m_mogleg);
-        } else {
-            // A wrong pick adds nothing to the possible points.
-            poeng = Kommapoeng::Feil;
-            sum = Akkumuler(poeng);
-            akkPoeng = avgrens16(sum);
-        }
-        return kommaregelsjekk(rett, sum, m_mogleg);
+        poeng = rett ? Kommapoeng::Rett : Kommapoeng::Feil;
+        leggTilPoeng();
+        // A wrong pick adds nothing to the possible points.
+        if (rett)
+            leggTilMogleg(Kommapoeng::Mogleg);
+        return kommaregelsjekk(rett, poengsum(), moglegsum());
     });
 }

@@ -18,14 +18,13 @@
 #include <vector>
 
 // What the two forms share: the tally, and carrying a verdict out on a list and the result line.
-class Valvindauge : public Oppgåveskjema {
+// Only the comma-rule form has the tally's 16-bit fields as public values.
+class Valvindauge : public Oppgåveskjema, protected Poengtavle {
 public:
     explicit Valvindauge(const Oppgåveinfo& info) : Oppgåveskjema(info) {}
 
-    // The tally. Each adds its argument to its total and returns the new total; the argument is
-    // left as it is.
-    std::int64_t Akkumuler(const std::int16_t& poeng) { return m_teljar.Akkumuler(poeng); }
-    std::int64_t AkkumulerMulig(const std::int16_t& muligPoeng) { return m_teljar.AkkumulerMulig(muligPoeng); }
+    using Poengtavle::Akkumuler;
+    using Poengtavle::AkkumulerMulig;
 
 protected:
     // The check of a pick in a list: a list already solved (its text blue) gets the refusal
@@ -35,9 +34,6 @@ protected:
     void sjekk(const QString& liste, const QString& linje, const Valdom& løyst,
                const std::function<Valdom(const QString& tekst)>& dom);
     virtual void merk(Control& liste, Valmerke merke) = 0;
-
-private:
-    Poengteljar m_teljar;
 };
 
 // "Combo1" .. "Combo30".
@@ -80,19 +76,17 @@ public:
     const Kommaoppgåve& record() const { return m_record; }
     void build(Form& form) override;
 
-    // The pick being checked and the totals after it. A total beyond 16 bits is held at the
-    // nearest limit here; the result line shows the exact total.
-    std::int16_t poeng = 0;
-    std::int16_t muligPoeng = 0;
-    std::int16_t akkPoeng = 0;
-    std::int16_t akkMuligPoeng = 0;
+    // The pick being checked and the totals after it.
+    using Poengtavle::poeng;
+    using Poengtavle::muligPoeng;
+    using Poengtavle::akkPoeng;
+    using Poengtavle::akkMuligPoeng;
 
 private:
     void sjekkKommaregel(int nummer);
     void merk(Control& liste, Valmerke merke) override;
 
     const Kommaoppgåve& m_record;
-    std::int64_t m_mogleg = 0;  // the possible-points total as last returned
 };
 
 // The text of a list at opening, none of its entries.

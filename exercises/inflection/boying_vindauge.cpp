@@ -9,13 +9,6 @@ Bøyingsøving::Bøyingsøving(const Oppgåveinfo& info, Rammenamn namn)
 {
 }
 
-std::int64_t Bøyingsøving::Akkumuler(const std::int16_t& poeng) { return m_teljar.Akkumuler(poeng); }
-
-std::int64_t Bøyingsøving::AkkumulerMulig(const std::int16_t& muligPoeng)
-{
-    return m_teljar.AkkumulerMulig(muligPoeng);
-}
-
 QString Bøyingsøving::boksnamn(int rad, int k) const
 {
     return QStringLiteral("Text%1").arg(m_namn.boksarPerRad * (rad - 1) + k);
@@ -77,25 +70,12 @@ void Bøyingsøving::skårRad(const std::vector<Control*>& boksar, const Raddom&
     linje.text = resultattekst();
 }
 
-void Bøyingsøving::leggTilPoeng()
-{
-    m_poengsum = Akkumuler(poeng);
-    akkPoeng = avgrens16(m_poengsum);
-}
-
-void Bøyingsøving::leggTilMogleg(std::int16_t mogleg)
-{
-    muligPoeng = mogleg;
-    m_moglegsum = AkkumulerMulig(muligPoeng);
-    akkMuligPoeng = avgrens16(m_moglegsum);
-}
-
 QString Bøyingsøving::resultattekst() const
 {
     return QStringLiteral("Du fekk ") + QString::number(poeng) +
            (poeng == 1 ? QStringLiteral(" rett svar av ") : QStringLiteral(" rette svar av ")) +
            QString::number(muligPoeng) + QStringLiteral(" moglege og har i alt ") +
-           QString::number(m_poengsum) + QStringLiteral(" poeng av ") + QString::number(m_moglegsum) +
+           QString::number(poengsum()) + QStringLiteral(" poeng av ") + QString::number(moglegsum()) +
            QStringLiteral(" moglege.");
 }
 

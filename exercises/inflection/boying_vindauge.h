@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-class Bøyingsøving : public Oppgåveskjema {
+class Bøyingsøving : public Oppgåveskjema, public Poengtavle {
 public:
     // The controls the frame's shared steps work on.
     struct Rammenamn {
@@ -27,19 +27,6 @@ public:
     };
 
     Bøyingsøving(const Oppgåveinfo& info, Rammenamn namn);
-
-    // The tally. Each adds its argument to its total and returns the new total; the argument
-    // is left as it is.
-    std::int64_t Akkumuler(const std::int16_t& poeng);
-    std::int64_t AkkumulerMulig(const std::int16_t& muligPoeng);
-
-    // Points of the row just scored, the points total after it, the possible points of the row
-    // and the possible-points total. A total beyond 16 bits is held at the nearest limit here;
-    // the result line shows the exact total.
-    std::int16_t poeng = 0;
-    std::int16_t akkPoeng = 0;
-    std::int16_t muligPoeng = 0;
-    std::int16_t akkMuligPoeng = 0;
 
 protected:
     const Rammenamn& rammenamn() const { return m_namn; }
@@ -63,13 +50,6 @@ protected:
     // tally.
     void skårRad(const std::vector<Control*>& boksar, const Raddom& dom, bool rettUtanKursiv);
 
-    // Adds poeng to the points total and keeps the total in akkPoeng.
-    void leggTilPoeng();
-    // Sets muligPoeng and adds it to the possible-points total, kept in akkMuligPoeng.
-    void leggTilMogleg(std::int16_t mogleg);
-    std::int64_t poengsum() const { return m_poengsum; }
-    std::int64_t moglegsum() const { return m_moglegsum; }
-
     // "Du fekk 3 rette svar av 4 moglege og har i alt 7 poeng av 12 moglege."
     QString resultattekst() const;
 
@@ -82,7 +62,4 @@ protected:
 
 private:
     Rammenamn m_namn;
-    Poengteljar m_teljar;
-    std::int64_t m_poengsum = 0;  // the totals as the tally last returned them
-    std::int64_t m_moglegsum = 0;
 };
