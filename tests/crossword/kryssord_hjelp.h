@@ -6,7 +6,7 @@
 #include "exercises/crossword/kryssord_vindauge.h"
 #include "support/harness.h"
 
-namespace fixtur {
+namespace kryssord {
 
 // Eight boxes, Ø in Text2 and Å in Text4.
 inline const Kryssordoppgåve& altEllerIngenting()
@@ -46,4 +46,4 @@ struct Køyring : Harness {
     Køyring() { nav.registrer(std::make_unique<Kryssordvindauge>(info(), altEllerIngenting())); }
 };
 
-}  // namespace fixtur
+}  // namespace kryssord

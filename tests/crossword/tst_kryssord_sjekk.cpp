@@ -158,10 +158,10 @@ private slots:
         QFETCH(QStringList, tekstar);
         QFETCH(QString, merke);
 
-        const Kryssordoppgåve& r = *fixtur::finn(vindauge);
+        const Kryssordoppgåve& r = *kryssord::finn(vindauge);
         const QStringList løysing = bokstavar(r);
         const int n = int(løysing.size());
-        fixtur::Køyring k;
+        kryssord::Køyring k;
         QStringList sett;
         k.underMelding = [&](const Melding&, Form* f) { sett << ::merke(*f, n); };
         k.goTo(vindauge);
@@ -205,7 +205,7 @@ private slots:
     // The marks go on after the message is closed, box by box, and touch nothing else.
     void marksTouchOnlyTheBoxes()
     {
-        fixtur::Køyring k;
+        kryssord::Køyring k;
         k.goTo(QStringLiteral("frmF1"));
         const Kryssordoppgåve& r = *finnPost<Kryssordoppgåve>(QStringLiteral("frmF1"));
         std::vector<std::tuple<QString, Farge, Farge, bool, bool>> før;

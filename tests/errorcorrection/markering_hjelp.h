@@ -7,9 +7,13 @@
 
 #include <QtTest>
 
+namespace markering {
+
 inline void radPerOppgåve()
 {
     QTest::addColumn<QString>("vindauge");
     for (const Markeringsoppgåve& r : postar<Markeringsoppgåve>())
         QTest::newRow(r.namn) << u8(r.namn);
 }
+
+}  // namespace markering

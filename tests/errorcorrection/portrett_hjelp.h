@@ -6,10 +6,10 @@
 
 #include <QtTest>
 
-namespace portrettest {
+namespace portrett {
 
 // Portrait nr (1 or 2) of the window; a missing record is a fault of the test.
-inline const Portrett& portrett(const QString& vindauge, int nr)
+inline const Portrett& finn(const QString& vindauge, int nr)
 {
     const Portrettoppgåve* r = finnPost<Portrettoppgåve>(vindauge);
     if (!r)
@@ -35,4 +35,4 @@ inline void radPerPortrett()
             QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(w).arg(p))) << w << p;
 }
 
-}  // namespace portrettest
+}  // namespace portrett

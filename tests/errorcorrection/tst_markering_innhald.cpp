@@ -140,7 +140,7 @@ private slots:
 
     void record_data()
     {
-        radPerOppgåve();
+        markering::radPerOppgåve();
     }
 
     // The faultless set, the Feilords in their order, and the messages.

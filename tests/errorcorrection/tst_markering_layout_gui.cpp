@@ -64,7 +64,7 @@ private slots:
 
     void layout_data()
     {
-        radPerOppgåve();
+        markering::radPerOppgåve();
     }
 
     // Each sentence is no wider than its label.

@@ -230,7 +230,7 @@ private slots:
 
     void everyRecord_data()
     {
-        radPerOppgåve();
+        markering::radPerOppgåve();
     }
 
     // Each exercise passes with its faultless set, and with any one tick changed scores 28 and

@@ -36,7 +36,7 @@ private slots:
 
     void spelling_data()
     {
-        radPerOppgåve();
+        markering::radPerOppgåve();
     }
     void spelling()
     {

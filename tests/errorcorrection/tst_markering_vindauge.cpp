@@ -104,7 +104,7 @@ private slots:
     // focus, the tab order Check1 .. Check30, OK, Tilbake, Hovudmenyen, and the focus on Check1.
     void frame_data()
     {
-        radPerOppgåve();
+        markering::radPerOppgåve();
     }
     void frame()
     {

@@ -35,13 +35,13 @@ private slots:
 
     void portrait_data()
     {
-        portrettest::radPerPortrett();
+        portrett::radPerPortrett();
     }
     void portrait()
     {
         QFETCH(QString, vindauge);
         QFETCH(int, nr);
-        const Portrett& p = portrettest::portrett(vindauge, nr);
+        const Portrett& p = portrett::finn(vindauge, nr);
         const Grenser g = Lengder.at(vindauge);
         QStringList feil;
 
@@ -93,7 +93,7 @@ private slots:
     void oddLinesKept()
     {
         auto linje = [](const char* w, int p, int k) -> const Portrettlinje& {
-            return portrettest::portrett(u8(w), p).linjer.at(std::size_t(k - 1));
+            return portrett::finn(u8(w), p).linjer.at(std::size_t(k - 1));
         };
         // frmE19: "for-" ends Text5, and Text6 begins with the whole word; both as expected.
         QVERIFY(u8(linje("frmE19", 1, 5).forventa()).endsWith(QLatin1String(" for-")));

@@ -19,7 +19,7 @@ const QString Feil = QStringLiteral(
     "ikkje skal få sjå denne meldinga meir når du klikkar 'OK'!");
 QString melding(const QString& kva) { return kva == "rett" ? Rett : kva == "klart" ? Klart : Feil; }
 
-using portrettest::portrett;
+using portrett::finn;
 
 // "start" or "rett": every line as first shown or as expected; "N=text": line N is text;
 // "N+text": text added at the end of line N; "N/a/b": the first a in line N becomes b.
@@ -136,7 +136,7 @@ private slots:
         row("untouched", "frmE11", 1, {"start"}, false, "feil");
         row("all corrected", "frmE11", 1, {"rett"}, false, "rett");
         row("a space added at the end", "frmE11", 1, {"rett", "3+ "}, false, "feil");
-        row("a space added at the start", "frmE11", 1, {"rett", "1= " + u8(portrett("frmE11", 1).linjer[0].tekst)},
+        row("a space added at the start", "frmE11", 1, {"rett", "1= " + u8(finn("frmE11", 1).linjer[0].tekst)},
             false, "feil");
         row("a space doubled", "frmE11", 1, {"rett", "4/, og/,  og"}, false, "feil");
         row("a fragment's case changed", "frmE11", 1, {"rett", "3/historikaren/Historikaren"}, false, "feil");
@@ -171,7 +171,7 @@ private slots:
         QFETCH(QStringList, steg);
         QFETCH(bool, løyst);
         QFETCH(QString, melding);
-        const Portrett& p = portrett(vindauge, nr);
+        const Portrett& p = finn(vindauge, nr);
         const Portrettdom dom = portrettsjekk(p, linjer(p, steg), løyst);
         QCOMPARE(messageText(dom.melding), ::melding(melding));
         QCOMPARE(dom.løyst, melding == "rett");
@@ -182,13 +182,13 @@ private slots:
     // was and still checks its own boxes. A second click answers only the refusal.
     void solve_data()
     {
-        portrettest::radPerPortrett();
+        portrett::radPerPortrett();
     }
     void solve()
     {
         QFETCH(QString, vindauge);
         QFETCH(int, nr);
-        const Portrett& p = portrett(vindauge, nr);
+        const Portrett& p = finn(vindauge, nr);
         const int annan = 3 - nr;
         Harness h;
         h.goTo(vindauge);
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(merke(h.form(), nr), QStringLiteral("løyst"));
         QCOMPARE(tekstar(h.form(), nr), tekstar(p, true));
         QCOMPARE(merke(h.form(), annan), QStringLiteral("start"));
-        QCOMPARE(tekstar(h.form(), annan), tekstar(portrett(vindauge, annan), false));
+        QCOMPARE(tekstar(h.form(), annan), tekstar(finn(vindauge, annan), false));
 
         h.click(portrettknapp(annan));
         QCOMPARE(messageText(h.last()), Feil);
@@ -219,7 +219,7 @@ private slots:
     // "OK" on a window as it opens: each portrait holds errors, and nothing in the window changes.
     void untouched_data()
     {
-        portrettest::radPerVindauge();
+        portrett::radPerVindauge();
     }
     void untouched()
     {
@@ -238,7 +238,7 @@ private slots:
     {
         Harness h;
         h.goTo("frmE12");
-        skriv(h, 2, linjer(portrett("frmE12", 2), {"rett", "4/Welhaven, hadde/Welhaven hadde"}));
+        skriv(h, 2, linjer(finn("frmE12", 2), {"rett", "4/Welhaven, hadde/Welhaven hadde"}));
         const QStringList før = snapshot(h.form());
         h.click("cmdPortrett2");
         QCOMPARE(messageText(h.last()), Feil);
@@ -251,7 +251,7 @@ private slots:
     {
         Harness h;
         h.goTo("frmE17");
-        const Portrett& p = portrett("frmE17", 2);
+        const Portrett& p = finn("frmE17", 2);
         skriv(h, 2, linjer(p, {"rett"}));
         h.click("cmdPortrett2");
         QCOMPARE(messageText(h.last()), Rett);
@@ -268,9 +268,9 @@ private slots:
     {
         Harness h;
         h.goTo("frmE15");
-        skriv(h, 1, linjer(portrett("frmE15", 1), {"rett"}));
+        skriv(h, 1, linjer(finn("frmE15", 1), {"rett"}));
         h.click("cmdPortrett1");
-        skriv(h, 2, linjer(portrett("frmE15", 2), {"rett"}));
+        skriv(h, 2, linjer(finn("frmE15", 2), {"rett"}));
         h.click("cmdPortrett2");
         QCOMPARE(messageTexts(h.meldingar), QStringList({Rett, Rett}));
         h.click("cmdTilbake");
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(h.open(), QStringLiteral("frmE15"));
         for (int nr = 1; nr <= 2; ++nr) {
             QCOMPARE(merke(h.form(), nr), QStringLiteral("start"));
-            QCOMPARE(tekstar(h.form(), nr), tekstar(portrett("frmE15", nr), false));
+            QCOMPARE(tekstar(h.form(), nr), tekstar(finn("frmE15", nr), false));
         }
         h.click("cmdPortrett1");
         QCOMPARE(messageText(h.last()), Feil);

@@ -43,14 +43,14 @@ class TestPortrettstaving : public QObject {
 private slots:
     void joinsDividedWords()
     {
-        const Portrett& p = portrettest::portrett("frmE11", 2);
+        const Portrett& p = portrett::finn("frmE11", 2);
         QVERIFY(løpandeTekst(p).contains(QLatin1String(" heile opplysningstida i Norden ")));
         QVERIFY(spelling::words(løpandeTekst(p)).contains(QLatin1String("dansk")));
     }
 
     void spelling_data()
     {
-        portrettest::radPerVindauge();
+        portrett::radPerVindauge();
     }
     void spelling()
     {

@@ -28,7 +28,7 @@ private slots:
         };
         auto boks = [&](const char* w, int nr, TwipRect r) {
             const QString namn = QStringLiteral("Text%1").arg(nr);
-            const Portrett& p = portrettest::portrett(u8(w), nr <= 10 ? 1 : 2);
+            const Portrett& p = portrett::finn(u8(w), nr <= 10 ? 1 : 2);
             const char* tekst = p.linjer.at(std::size_t((nr - 1) % 10)).tekst;
             row(w, qPrintable(namn), r, 0x0000C0, 0xFFFFFF, 9.75, false, tekst);
         };
@@ -78,7 +78,7 @@ private slots:
     // Text1, the boxes that select nothing when reached by Tab, and nothing beyond the design.
     void window_data()
     {
-        portrettest::radPerVindauge();
+        portrett::radPerVindauge();
     }
     void window()
     {

@@ -48,7 +48,7 @@ private slots:
     // from the start of the text as the text is wide.
     void linesShowWhole_data()
     {
-        portrettest::radPerVindauge();
+        portrett::radPerVindauge();
     }
     void linesShowWhole()
     {

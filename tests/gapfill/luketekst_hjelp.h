@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-namespace fixtur {
+namespace luketekst {
 
 using Former = std::array<std::vector<const char*>, 10>;
 
@@ -150,4 +150,4 @@ struct Køyring : Harness {
     }
 };
 
-}  // namespace fixtur
+}  // namespace luketekst

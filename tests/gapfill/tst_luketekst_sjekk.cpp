@@ -53,7 +53,7 @@ Luketekstar fylt(const Luketekst& r, const QStringList& steg)
 // Every gap in the section's Løystfarge and upright: "løyst"; every gap as designed: "start".
 QString merke(const Form& f, const Luketekst& r)
 {
-    const Luketekstfargar c = luketekstfargar(fixtur::seksjon(r));
+    const Luketekstfargar c = luketekstfargar(luketekst::seksjon(r));
     bool løyst = true, start = true;
     for (int i = 1; i <= 10; ++i) {
         const Control& l = f[lukenamn(i)];
@@ -230,7 +230,7 @@ private slots:
         QFETCH(bool, løyst);
         QFETCH(QStringList, tekstar);
         QFETCH(QString, melding);
-        const Luketekst* r = fixtur::finn(vindauge);
+        const Luketekst* r = luketekst::finn(vindauge);
         QVERIFY2(r, qPrintable("no record for " + vindauge));
         const Luketekstdom dom = luketekstsjekk(*r, fylt(*r, skrive), løyst);
         const Luketekstar vente = fylt(*r, tekstar);
@@ -305,10 +305,10 @@ private slots:
         QFETCH(QStringList, meldingar);
         QFETCH(QStringList, tekstar);
         QFETCH(QString, merke);
-        const Luketekst* r = fixtur::finn(vindauge);
+        const Luketekst* r = luketekst::finn(vindauge);
         QVERIFY2(r, qPrintable("no record for " + vindauge));
 
-        fixtur::Køyring h;
+        luketekst::Køyring h;
         // The window as it stands while each message is open: the marks come before the message.
         QStringList under;
         h.underMelding = [&](const Melding&, Form* f) { under << ::merke(*f, *r); };
@@ -323,7 +323,7 @@ private slots:
                 QCOMPARE(h.count(), ventaUnder.size() + 1);  // one message per click
                 ventaUnder << (messageText(h.last()) == Rett ? QStringLiteral("løyst") : før);
             } else if (s.startsWith("merk ")) {
-                const Luketekstfargar c = luketekstfargar(fixtur::seksjon(*r));
+                const Luketekstfargar c = luketekstfargar(luketekst::seksjon(*r));
                 Control& luke = h[lukenamn(s.mid(5).section(u'=', 0, 0).toInt())];
                 const QString kva = s.section(u'=', 1);
                 if (kva != "tekst")
@@ -332,7 +332,7 @@ private slots:
                     luke.foreColor = c.løystTekst;
             } else if (s == "opne") {
                 h.click(QStringLiteral("cmdTilbake"));
-                QCOMPARE(h.open(), seksjonsmeny(fixtur::seksjon(*r)));
+                QCOMPARE(h.open(), seksjonsmeny(luketekst::seksjon(*r)));
                 h.goTo(vindauge);
                 skrive = {};
             } else {

@@ -143,8 +143,8 @@ private slots:
         QFETCH(QString, vindauge);
         QFETCH(QString, kontroll);
         QFETCH(Design, design);
-        QVERIFY2(fixtur::finn(vindauge), qPrintable("no record for " + vindauge));
-        fixtur::Køyring h;
+        QVERIFY2(luketekst::finn(vindauge), qPrintable("no record for " + vindauge));
+        luketekst::Køyring h;
         h.goTo(vindauge);
         const Control* c = h.form().find(kontroll);
         QVERIFY(c);
@@ -157,7 +157,7 @@ private slots:
     void window_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const Luketekst* r : fixtur::alle())
+        for (const Luketekst* r : luketekst::alle())
             QTest::newRow(r->namn) << QString::fromUtf8(r->namn);
         for (const Luketekst& r : postar<Luketekst>())
             QTest::newRow(r.namn) << QString::fromUtf8(r.namn);
@@ -165,12 +165,12 @@ private slots:
     void window()
     {
         QFETCH(QString, vindauge);
-        const Luketekst& r = *fixtur::finn(vindauge);
-        fixtur::Køyring h;
+        const Luketekst& r = *luketekst::finn(vindauge);
+        luketekst::Køyring h;
         h.goTo(vindauge);
         const Form& f = h.form();
-        QCOMPARE(f.caption, u8(fixtur::info(r).caption));
-        QCOMPARE(f.backColor, seksjonsfarge(fixtur::seksjon(r)));
+        QCOMPARE(f.caption, u8(luketekst::info(r).caption));
+        QCOMPARE(f.backColor, seksjonsfarge(luketekst::seksjon(r)));
         QCOMPARE(f.clientWidth, 11880);
         QCOMPARE(f.clientHeight, 8595);
         QVERIFY(!f.position);
@@ -182,7 +182,7 @@ private slots:
             venta << QStringLiteral("lblOrd%1").arg(i + 1);
         for (int i = 1; i <= 10; ++i)
             venta << lukenamn(i);
-        venta << "Label25" << QString::fromUtf8(r.okNamn) << "cmdTilbake" << fixtur::hovud(r);
+        venta << "Label25" << QString::fromUtf8(r.okNamn) << "cmdTilbake" << luketekst::hovud(r);
         QStringList fekk;
         for (const auto& c : f.controls())
             fekk << c->name;
@@ -209,13 +209,13 @@ private slots:
     void tabOrder()
     {
         QFETCH(QString, vindauge);
-        const Luketekst& r = *fixtur::finn(vindauge);
-        fixtur::Køyring h;
+        const Luketekst& r = *luketekst::finn(vindauge);
+        luketekst::Køyring h;
         h.goTo(vindauge);
         QStringList venta, fekk;
         for (int i = 1; i <= 10; ++i)
             venta << lukenamn(i);
-        venta << QString::fromUtf8(r.okNamn) << "cmdTilbake" << fixtur::hovud(r);
+        venta << QString::fromUtf8(r.okNamn) << "cmdTilbake" << luketekst::hovud(r);
         for (const Control* c : h.form().focusChain())
             fekk << c->name;
         QCOMPARE(fekk, venta);
@@ -228,8 +228,8 @@ private slots:
     void navigation()
     {
         QFETCH(QString, vindauge);
-        const Luketekst& r = *fixtur::finn(vindauge);
-        fixtur::Køyring h;
+        const Luketekst& r = *luketekst::finn(vindauge);
+        luketekst::Køyring h;
         h.goTo(vindauge);
         for (const QString& label : {QStringLiteral("Label11"), QStringLiteral("lblTekst1"),
                                      QStringLiteral("lblOrd1"), QStringLiteral("Label25")}) {
@@ -240,9 +240,9 @@ private slots:
         }
         QCOMPARE(h.count(), 0);
         h.click(QStringLiteral("cmdTilbake"));
-        QCOMPARE(h.open(), seksjonsmeny(fixtur::seksjon(r)));
+        QCOMPARE(h.open(), seksjonsmeny(luketekst::seksjon(r)));
         h.goTo(vindauge);
-        h.click(fixtur::hovud(r));
+        h.click(luketekst::hovud(r));
         QCOMPARE(h.open(), Hovudmeny);
         QCOMPARE(h.count(), 0);
 

@@ -6,7 +6,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-using namespace drill;
+using namespace boying;
+using namespace substantiv;
 
 namespace {
 

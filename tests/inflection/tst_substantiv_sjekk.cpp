@@ -4,7 +4,8 @@
 
 #include <QtTest>
 
-using namespace drill;
+using namespace boying;
+using namespace substantiv;
 
 namespace {
 const QString Skåra = QStringLiteral(
@@ -40,8 +41,8 @@ QString under(Harness& h, int rad)
     return underMelding(h["Label6"], merke(h.form(), rad), w.akkPoeng, w.akkMuligPoeng);
 }
 
-// "frmAA"/"frmAB" opens the window, "R=a|b|c|d" types row R; the other steps as drill::køyr.
-void køyr(Harness& h, const QStringList& steg) { drill::køyr(h, steg, opne, oppgåve, skriv); }
+// "frmAA"/"frmAB" opens the window, "R=a|b|c|d" types row R; the other steps as boying::køyr.
+void køyr(Harness& h, const QStringList& steg) { boying::køyr(h, steg, opne, oppgåve, skriv); }
 }  // namespace
 
 class TestRadkontroll : public QObject {
@@ -184,8 +185,8 @@ private slots:
             fått << tekst(m);
         QCOMPARE(fått, meldingar);
         QCOMPARE(sett, underMelding);
-        QCOMPARE(drill::tekstar(h, rad), tekstar);
-        QCOMPARE(drill::merke(h.form(), rad), merke);
+        QCOMPARE(substantiv::tekstar(h, rad), tekstar);
+        QCOMPARE(substantiv::merke(h.form(), rad), merke);
         QCOMPARE(h["Label6"].text, linje);
         QCOMPARE(uint(h["Label6"].backColor), linjefarge);
         const Substantivvindauge& w = vindauge(h, h.open());
@@ -215,12 +216,12 @@ private slots:
         h.click(ok(1));
         h.click(ok(1));  // a second check, refused or not, touches no other row either
         QCOMPARE(tekstar(h, 2), QStringList({"ei", "dama", "damer", "damene"}));
-        QCOMPARE(drill::merke(h.form(), 2), QString("rrrr"));
+        QCOMPARE(substantiv::merke(h.form(), 2), QString("rrrr"));
         QCOMPARE(tekstar(h, 3), QStringList({" Ein", "x", "", ""}));
-        QCOMPARE(drill::merke(h.form(), 3), QString("oooo"));
+        QCOMPARE(substantiv::merke(h.form(), 3), QString("oooo"));
         for (int r = 4; r <= 10; ++r) {
             QCOMPARE(tekstar(h, r), QStringList({"", "", "", ""}));
-            QCOMPARE(drill::merke(h.form(), r), QString("oooo"));
+            QCOMPARE(substantiv::merke(h.form(), r), QString("oooo"));
         }
         for (int r = 1; r <= 10; ++r)
             QCOMPARE(h[QStringLiteral("lbl%1").arg(r)].text,

@@ -6,7 +6,8 @@
 
 Q_DECLARE_METATYPE(TwipRect)
 
-using namespace drill;
+using namespace boying;
+using namespace substantiv;
 
 namespace {
 constexpr Farge Std = Systemfarge::Vindaugstekst;

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-using namespace verbdrill;
+using namespace verb;
 
 namespace {
 
@@ -74,7 +74,7 @@ private slots:
         QFETCH(int, oppgåve);
         Harness h;
         opne(h, vindaugeFor(oppgåve));
-        verbdrill::oppgåve(h, oppgåve);
+        verb::oppgåve(h, oppgåve);
         int skåra = 0;
         for (int r = 1; r <= 10; ++r) {
             const auto s = stavingane(rad(oppgåve, r));
@@ -104,7 +104,7 @@ private slots:
         QFETCH(int, oppgåve);
         Harness h;
         opne(h, vindaugeFor(oppgåve));
-        verbdrill::oppgåve(h, oppgåve);
+        verb::oppgåve(h, oppgåve);
         int skåra = 0;
         for (int r = 1; r <= 10; ++r) {
             const Verbrad& v = rad(oppgåve, r);
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, forklaring);
         Harness h;
         opne(h, vindaugeFor(oppgåve));
-        verbdrill::oppgåve(h, oppgåve);
+        verb::oppgåve(h, oppgåve);
         skriv(h, rad, {"x", "y", "z"});
         h.click(ok(rad));
         QCOMPARE(messageText(h.last()), "Kontroller svaret!|48|" + forklaring);
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QStringList, ord);
         Harness h;
         opne(h, vindaugeFor(oppgåve));
-        verbdrill::oppgåve(h, oppgåve);
+        verb::oppgåve(h, oppgåve);
         QCOMPARE(h["Label27"].text, QString::number(oppgåve));
         QStringList l;
         for (int r = 1; r <= 10; ++r)

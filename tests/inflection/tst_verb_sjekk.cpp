@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-using namespace verbdrill;
+using namespace verb;
 
 namespace {
 const QString Skåra = QStringLiteral(
@@ -22,12 +22,12 @@ const uint Grønt = Rettbakgrunn, Raudt = Feilbakgrunn, Standard = Systemfarge::
 QString under(Harness& h, int rad)
 {
     const Verbvindauge& w = vindauge(h, h.open());
-    return drill::underMelding(h["Label26"], merke(h.form(), rad), w.akkPoeng, w.akkMuligPoeng);
+    return boying::underMelding(h["Label26"], merke(h.form(), rad), w.akkPoeng, w.akkMuligPoeng);
 }
 
 // "frmB1"/"frmB11"/"frmB21" opens the window, "oppg N" clicks the button of task N, "R=a|b|c"
-// types row R; the other steps as drill::køyr.
-void køyr(Harness& h, const QStringList& steg) { drill::køyr(h, steg, opne, oppgåve, skriv); }
+// types row R; the other steps as boying::køyr.
+void køyr(Harness& h, const QStringList& steg) { boying::køyr(h, steg, opne, oppgåve, skriv); }
 }  // namespace
 
 class TestVerbradkontroll : public QObject {
@@ -142,11 +142,11 @@ private slots:
 
         QCOMPARE(messageTexts(h.meldingar), meldingar);
         QCOMPARE(sett, underMelding);
-        QCOMPARE(verbdrill::tekstar(h, rad), tekstar);
-        QCOMPARE(verbdrill::merke(h.form(), rad), merke);
+        QCOMPARE(verb::tekstar(h, rad), tekstar);
+        QCOMPARE(verb::merke(h.form(), rad), merke);
         QCOMPARE(h["Label26"].text, linje);
         QCOMPARE(uint(h["Label26"].backColor), linjefarge);
-        QCOMPARE(verbdrill::felt(h), felt);
+        QCOMPARE(verb::felt(h), felt);
     }
 
     // A check reads and writes its own row only, whatever it ends in.
@@ -195,12 +195,12 @@ private slots:
         }
         QCOMPARE(h.count(), 0);
         QCOMPARE(h["Label26"].text, fekk(3, 32769, 32769));
-        QCOMPARE(verbdrill::felt(h), (QList<int>{3, 32767, 3, 32767}));
+        QCOMPARE(verb::felt(h), (QList<int>{3, 32767, 3, 32767}));
         h.click("Command1");
         skriv(h, 9, {"ser", "såg", "x"});
         h.click(ok(9));
         QCOMPARE(h["Label26"].text, fekk(2, 32771, 32772));
-        QCOMPARE(verbdrill::felt(h), (QList<int>{2, 32767, 3, 32767}));
+        QCOMPARE(verb::felt(h), (QList<int>{2, 32767, 3, 32767}));
     }
 };
 

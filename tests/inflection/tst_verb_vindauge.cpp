@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QtTest>
 
-using namespace verbdrill;
+using namespace verb;
 
 namespace {
 constexpr Farge Std = Systemfarge::Vindaugstekst;
@@ -262,7 +262,7 @@ private slots:
         opne(h, vindauge);
         // Another task, one row scored and one revealed, and answers typed in a third.
         const int annan = oppgåve == første(vindauge) ? oppgåve + 1 : oppgåve - 1;
-        verbdrill::oppgåve(h, annan);
+        verb::oppgåve(h, annan);
         const Verbrad& r = rad(annan, 1);
         skriv(h, 1, {stavingar(r.presens)[0], stavingar(r.preteritum)[0], stavingar(r.perfektum)[0]});
         h.click(ok(1));
@@ -331,11 +331,11 @@ private slots:
         oppgåve(h, så);
         skriv(h, rad, svar);
         h.click(ok(rad));
-        QCOMPARE(verbdrill::merke(h.form(), rad), merke);
-        QCOMPARE(verbdrill::tekstar(h, rad), tekstar);
+        QCOMPARE(verb::merke(h.form(), rad), merke);
+        QCOMPARE(verb::tekstar(h, rad), tekstar);
         QCOMPARE(h.count(), merke == "rrr" ? 0 : 1);
         if (h.count())
-            QCOMPARE(h.last().prompt, forklaring(verbdrill::rad(så, rad)));
+            QCOMPARE(h.last().prompt, forklaring(verb::rad(så, rad)));
     }
 
     void nyOppgave()
@@ -374,7 +374,7 @@ private slots:
             skriv(h, 1, {stavingar(r.presens)[0], stavingar(r.preteritum)[0], stavingar(r.perfektum)[0]});
             h.click(ok(1));
             QCOMPARE(h.count(), 1);
-            QCOMPARE(verbdrill::merke(h.form(), 1), QString("rrr"));
+            QCOMPARE(verb::merke(h.form(), 1), QString("rrr"));
         }
     }
 

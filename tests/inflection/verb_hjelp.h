@@ -3,17 +3,17 @@
 
 #include "exercises/inflection/verb_innhald.h"
 #include "exercises/inflection/verb_vindauge.h"
-#include "inflection/substantiv_hjelp.h"
+#include "inflection/boying_hjelp.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTest>
 
-namespace verbdrill {
+namespace verb {
 
 inline QString boks(int rad, int k) { return QStringLiteral("Text%1").arg(3 * (rad - 1) + k); }
 inline QString infinitiv(int rad) { return QStringLiteral("Label%1").arg(2 * rad + 3); }
-using drill::ok;
+using boying::ok;
 
 // The window that offers task n.
 inline QString vindaugeFor(int n) { return n <= 10 ? "frmB1" : n <= 20 ? "frmB11" : "frmB21"; }
@@ -63,12 +63,12 @@ inline QStringList tekstar(Harness& h, int rad)
     return l;
 }
 
-// One letter per box, as drill::merke gives it.
+// One letter per box, as boying::merke gives it.
 inline QString merke(Form& f, int rad)
 {
     QString s;
     for (int k = 1; k <= 3; ++k)
-        s += drill::merke(f[boks(rad, k)]);
+        s += boying::merke(f[boks(rad, k)]);
     return s;
 }
 
@@ -89,4 +89,4 @@ inline QString fekk(int poeng, int akk, int mogleg)
         .arg(mogleg);
 }
 
-}  // namespace verbdrill
+}  // namespace verb

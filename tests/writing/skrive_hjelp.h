@@ -1,16 +1,19 @@
 #pragma once
 // Small writing records of the tests' own, one for each way the window is used: a word list, a
 // sentence list with a Fasit list of its own, one in section G's colours with the wide buttons,
-// and one that compares the boxes as typed; and a run of the program with them registered.
+// and one that compares the boxes as typed; a run of the program with them registered; and boxes
+// filled as a test describes them.
 
 #include "exercises/writing/skrive_innhald.h"
+#include "exercises/writing/skrive_sjekk.h"
 #include "exercises/writing/skrive_vindauge.h"
 #include "support/harness.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
-namespace fixtur {
+namespace skrive {
 
 // Twenty words; item 2 accepts three, item 3 two with a joined key, item 4 two with a key that is
 // only one of them; the answers hold æ, ø and å.
@@ -130,4 +133,35 @@ struct Køyring : Harness {
     }
 };
 
-}  // namespace fixtur
+// Boxes filled as a test describes them: "rett" gives every box its item's first accepted answer,
+// "sist" its last, "stor" the first in capitals with spaces round it, "nøkkel" the key text;
+// "N=text" sets box N.
+inline void steg(QStringList& t, const Skriveinnhald& r, const QString& s)
+{
+    auto alle = [&](auto tekst) {
+        for (std::size_t i = 0; i < r.punkt.size(); ++i)
+            t[qsizetype(i)] = tekst(r.punkt[i]);
+    };
+    if (s == "rett")
+        alle([](const Skrivepunkt& p) { return okSvar(p).first(); });
+    else if (s == "sist")
+        alle([](const Skrivepunkt& p) { return okSvar(p).last(); });
+    else if (s == "stor")
+        alle([](const Skrivepunkt& p) { return QStringLiteral("  ") + okSvar(p).first().toUpper() + u' '; });
+    else if (s == "nøkkel")
+        alle([](const Skrivepunkt& p) { return fasittekst(p); });
+    else
+        t[s.section(u'=', 0, 0).toInt() - 1] = s.section(u'=', 1);
+}
+
+inline QStringList fylt(const Skriveinnhald& r, const QStringList& stega)
+{
+    QStringList t;
+    for (std::size_t i = 0; i < r.punkt.size(); ++i)
+        t << QString();
+    for (const QString& s : stega)
+        steg(t, r, s);
+    return t;
+}
+
+}  // namespace skrive

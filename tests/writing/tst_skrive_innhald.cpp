@@ -2,7 +2,6 @@
 // record per window of the kind, the items and answers each exercise has, every accepted form
 // accepted by "OK", the key texts and Fasit lists, and the form the answers are written in.
 #include "skrive_hjelp.h"
-#include "fyll.h"
 #include "support/testing.h"
 
 #include <QtTest>
@@ -187,7 +186,7 @@ private slots:
         QStringList feil;
         for (std::size_t i = 0; i < r.punkt.size(); ++i)
             for (const QString& s : okSvar(r.punkt[i])) {
-                QStringList t = fyll::fylt(r, {"rett"});
+                QStringList t = skrive::fylt(r, {"rett"});
                 t[qsizetype(i)] = s;
                 if (!skrivesjekk(r, t, false).alleRette())
                     feil << s;
@@ -205,7 +204,7 @@ private slots:
         Harness h;
         h.goTo(vindauge);
         QCOMPARE(h.open(), vindauge);
-        const QStringList t = fyll::fylt(r, {"rett"});
+        const QStringList t = skrive::fylt(r, {"rett"});
         const QString rom = r.normalisering == Normalisering::Ingen ? QString() : QStringLiteral(" ");
         for (int i = 1; i <= int(r.punkt.size()); ++i)
             h.type(skriveboks(i), rom + t[i - 1] + rom);

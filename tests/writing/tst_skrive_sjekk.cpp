@@ -2,7 +2,6 @@
 // and written back, which are right, which message "OK" gives, and what "Fasit" leaves or
 // writes. Run against the tests' own records and against real windows.
 #include "skrive_hjelp.h"
-#include "fyll.h"
 #include "support/testing.h"
 
 #include <QtTest>
@@ -172,10 +171,10 @@ private slots:
         QFETCH(QStringList, tekstar);
         QFETCH(QList<int>, galne);
         QFETCH(QString, melding);
-        const Skriveinnhald* r = fixtur::finn(vindauge);
+        const Skriveinnhald* r = skrive::finn(vindauge);
         QVERIFY2(r, qPrintable("no record for " + vindauge));
-        const Skrivedom dom = skrivesjekk(*r, fyll::fylt(*r, skrive), fasitVist);
-        QCOMPARE(dom.tekstar, fyll::fylt(*r, tekstar));
+        const Skrivedom dom = skrivesjekk(*r, skrive::fylt(*r, skrive), fasitVist);
+        QCOMPARE(dom.tekstar, skrive::fylt(*r, tekstar));
         QCOMPARE(messageText(dom.melding), venta(*r, melding));
         if (fasitVist) {
             QVERIFY(dom.rett.empty());
@@ -270,14 +269,14 @@ private slots:
         QFETCH(QString, vindauge);
         QFETCH(QStringList, skrive);
         QFETCH(QStringList, nøkkel);
-        const Skriveinnhald* r = fixtur::finn(vindauge);
+        const Skriveinnhald* r = skrive::finn(vindauge);
         QVERIFY2(r, qPrintable("no record for " + vindauge));
-        const auto dom = fasitsjekk(*r, fyll::fylt(*r, skrive));
+        const auto dom = fasitsjekk(*r, skrive::fylt(*r, skrive));
         QCOMPARE(int(dom.size()), int(r->punkt.size()));
         QStringList fått;
         for (std::size_t i = 0; i < dom.size(); ++i)
             fått << dom[i].value_or(QStringLiteral("(stays)"));
-        QStringList vente = fyll::fylt(*r, nøkkel);
+        QStringList vente = skrive::fylt(*r, nøkkel);
         for (qsizetype i = 0; i < vente.size(); ++i)
             if (vente[i].isEmpty())
                 vente[i] = QStringLiteral("(stays)");

@@ -3,7 +3,6 @@
 // the boxes, while each message is open and after it, driven as a learner does.
 #include "common/farger.h"
 #include "skrive_hjelp.h"
-#include "fyll.h"
 #include "support/testing.h"
 
 #include <QtTest>
@@ -95,7 +94,7 @@ void steg1(Harness& h, const Skriveinnhald& r, const QString& s)
         for (int i = 1; i <= n; ++i)
             før << h[skriveboks(i)].text;
         t = før;
-        fyll::steg(t, r, s);
+        skrive::steg(t, r, s);
         for (int i = 1; i <= n; ++i)
             if (t[i - 1] != før[i - 1])
                 h.type(skriveboks(i), t[i - 1]);
@@ -258,7 +257,7 @@ private slots:
         QFETCH(QString, vindauge);
         QFETCH(QString, kontroll);
         QFETCH(Design, design);
-        fixtur::Køyring h;
+        skrive::Køyring h;
         h.goTo(vindauge);
         QCOMPARE(h.open(), vindauge);
         const Control* c = h.form().find(kontroll);
@@ -294,7 +293,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(uint, bak);
         QFETCH(int, boksar);
-        fixtur::Køyring h;
+        skrive::Køyring h;
         h.goTo(vindauge);
         const Form& f = h.form();
         QCOMPARE(f.caption, caption);
@@ -334,7 +333,7 @@ private slots:
     {
         QFETCH(QString, vindauge);
         QFETCH(QString, meny);
-        fixtur::Køyring h;
+        skrive::Køyring h;
         h.goTo(vindauge);
         h.click("Command4");
         QCOMPARE(h.open(), meny);
@@ -446,9 +445,9 @@ private slots:
         QFETCH(QList<QStringList>, under);
         QFETCH(QStringList, etter);
         QFETCH(QString, fokus);
-        const Skriveinnhald& r = *fixtur::finn(vindauge);
+        const Skriveinnhald& r = *skrive::finn(vindauge);
         const int n = int(r.punkt.size());
-        fixtur::Køyring h;
+        skrive::Køyring h;
         QList<QStringList> sett;
         h.underMelding = [&](const Melding&, Form* f) { sett << boksar(*f, n); };
         h.goTo(vindauge);
@@ -494,8 +493,8 @@ private slots:
         QFETCH(QString, vindauge);
         QFETCH(QStringList, steg);
         QFETCH(QString, melding);
-        const Skriveinnhald& r = *fixtur::finn(vindauge);
-        fixtur::Køyring h;
+        const Skriveinnhald& r = *skrive::finn(vindauge);
+        skrive::Køyring h;
         h.goTo(vindauge);
         for (const QString& s : steg)
             steg1(h, r, s);
