@@ -81,7 +81,7 @@ std::vector<std::unique_ptr<Window>> lagOppg책vevindauge(const std::vector<Oppg�
 void registrerMenyar(Navigator& navigator)
 {
     for (auto& meny : lagMenyar())
-        navigator.registrer(std::move(meny));
+        navigator.add(std::move(meny));
 }
 
 void registrerOppg책ver(Navigator& navigator)
@@ -91,7 +91,7 @@ void registrerOppg책ver(Navigator& navigator)
     if (!feil.isEmpty())
         qFatal("the window tables do not agree: %s", qPrintable(feil.join(QStringLiteral("; "))));
     for (auto& w : vindauge)
-        navigator.registrer(std::move(w));
+        navigator.add(std::move(w));
 }
 
 void registrerVindauge(Navigator& navigator)
@@ -103,5 +103,5 @@ void registrerVindauge(Navigator& navigator)
 void registrerVedStart(Navigator& navigator)
 {
     registrerMenyar(navigator);
-    navigator.registrerSeinare([&navigator] { registrerOppg책ver(navigator); });
+    navigator.addLater([&navigator] { registrerOppg책ver(navigator); });
 }

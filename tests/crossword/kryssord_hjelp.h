@@ -43,7 +43,7 @@ inline const Kryssordoppgåve* finn(const QString& namn)
 
 // The whole program, with the fixture window registered as well.
 struct Køyring : Harness {
-    Køyring() { nav.registrer(std::make_unique<Kryssordvindauge>(info(), altEllerIngenting())); }
+    Køyring() { nav.add(std::make_unique<Kryssordvindauge>(info(), altEllerIngenting())); }
 };
 
 }  // namespace kryssord

@@ -143,7 +143,7 @@ private slots:
     void flagIsPerBox()
     {
         Screen s({}, false);
-        s.nav.registrer(std::make_unique<Prøve>());
+        s.nav.add(std::make_unique<Prøve>());
         s.nav.start(QStringLiteral("frmPrøve"));
         QVERIFY(QTest::qWaitForWindowActive(s.window()));
         auto* text1 = s.widget<QLineEdit>("Text1");

@@ -146,7 +146,7 @@ struct Køyring : Harness {
     Køyring()
     {
         for (const Luketekst* l : alle())
-            nav.registrer(std::make_unique<Luketekstvindauge>(info(*l), *l));
+            nav.add(std::make_unique<Luketekstvindauge>(info(*l), *l));
     }
 };
 

@@ -129,7 +129,7 @@ struct Køyring : Harness {
     Køyring()
     {
         for (const Skriveinnhald* r : alle())
-            nav.registrer(std::make_unique<Skrivevindauge>(info(QString::fromUtf8(r->namn)), *r));
+            nav.add(std::make_unique<Skrivevindauge>(info(QString::fromUtf8(r->namn)), *r));
     }
 };
 
