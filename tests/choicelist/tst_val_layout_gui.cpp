@@ -134,8 +134,8 @@ private slots:
     void entriesFit_data()
     {
         QTest::addColumn<QString>("vindauge");
-        for (const QString& v : {"frmCadjektiv", "frmB45", "frmCubund", "frmCKomma1", "frmCKomma2"})
-            QTest::newRow(qPrintable(v)) << v;
+        for (const char* v : {"frmCadjektiv", "frmB45", "frmCubund", "frmCKomma1", "frmCKomma2"})
+            QTest::newRow(v) << QString::fromLatin1(v);
     }
     void entriesFit()
     {
