@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 // What the two forms share: the tally, and carrying a verdict out on a list and the result line.

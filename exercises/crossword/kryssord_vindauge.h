@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 enum class Retning { Vassrett, Loddrett };

@@ -10,7 +10,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 // The instruction in Label31, the same in every ticking window.

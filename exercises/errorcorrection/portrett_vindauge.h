@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 // "Text1" .. "Text20": line k of portrait p (both 1-based).

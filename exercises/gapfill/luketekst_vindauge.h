@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <memory>
 #include <vector>
 
 // The colours of a section's gap-fill windows.

@@ -7,7 +7,6 @@
 
 #include <QStringList>
 #include <array>
-#include <memory>
 
 class Substantivvindauge : public Bøyingsøving {
 public:

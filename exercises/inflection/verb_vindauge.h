@@ -6,7 +6,6 @@
 #include "verb.h"
 
 #include <QStringList>
-#include <memory>
 
 class Verbvindauge : public Bøyingsøving {
 public:

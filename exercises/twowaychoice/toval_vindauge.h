@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <memory>
 #include <vector>
 
 // The designed place of sentence label k (1..30), of its gap label and of its left or right

@@ -11,7 +11,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 // "Text1" .. "Text20".
