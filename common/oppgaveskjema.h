@@ -21,3 +21,20 @@ protected:
 private:
     const Oppgåveinfo& m_info;
 };
+
+// Base of a kind's window class that one record drives: the record type is Post, and the window
+// is made as Vindauge(info, record), as the kind's factory makes it (common/postliste.h). Base is
+// Oppgåveskjema, or a frame of the kind's own that is made from the exercise's info alone.
+template <class P, class Base = Oppgåveskjema>
+class Postvindauge : public Base {
+public:
+    using Post = P;
+
+    // Both must outlive the window.
+    Postvindauge(const Oppgåveinfo& info, const Post& record) : Base(info), m_record(record) {}
+
+    const Post& record() const { return m_record; }
+
+protected:
+    const Post& m_record;
+};

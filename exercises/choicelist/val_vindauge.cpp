@@ -76,11 +76,6 @@ int spalteFor(const Valtekst& r, int nummer)
     return nummer <= venstre ? 1 : 2;
 }
 
-Valtekstvindauge::Valtekstvindauge(const Oppgåveinfo& info, const Valtekst& record)
-    : Valvindauge(info), m_record(record)
-{
-}
-
 void Valtekstvindauge::build(Form& f)
 {
     const Valtekst& r = m_record;
@@ -153,11 +148,6 @@ void Valtekstvindauge::sjekkVal(int nummer)
         const std::int64_t muligsum = AkkumulerMulig(mogleg);
         return valtekstsjekk(rett, sum, muligsum, p.ventefarge, u8(p.rettleiing));
     });
-}
-
-Kommaregelvindauge::Kommaregelvindauge(const Oppgåveinfo& info, const Kommaoppgåve& record)
-    : Valvindauge(info), m_record(record)
-{
 }
 
 void Kommaregelvindauge::build(Form& f)

@@ -49,30 +49,22 @@ QString linjetekst(const Valtekst& record, const char* linje, int& forste);
 int spalteFor(const Valtekst& record, int nummer);
 
 // The running text with a list over each of its 30 gaps.
-class Valtekstvindauge : public Valvindauge {
+class Valtekstvindauge : public Postvindauge<Valtekst, Valvindauge> {
 public:
-    using Post = Valtekst;
-    // Both must outlive the window.
-    Valtekstvindauge(const Oppgåveinfo& info, const Valtekst& record);
+    using Postvindauge::Postvindauge;
 
-    const Valtekst& record() const { return m_record; }
     void build(Form& form) override;
 
 private:
     void sjekkVal(int nummer);
     void merk(Control& liste, Valmerke merke) override;
-
-    const Valtekst& m_record;
 };
 
 // Sixteen example sentences, each with a list of the eight comma rules.
-class Kommaregelvindauge : public Valvindauge {
+class Kommaregelvindauge : public Postvindauge<Kommaoppgåve, Valvindauge> {
 public:
-    using Post = Kommaoppgåve;
-    // Both must outlive the window.
-    Kommaregelvindauge(const Oppgåveinfo& info, const Kommaoppgåve& record);
+    using Postvindauge::Postvindauge;
 
-    const Kommaoppgåve& record() const { return m_record; }
     void build(Form& form) override;
 
     // The pick being checked and the totals after it.
@@ -84,8 +76,6 @@ public:
 private:
     void sjekkKommaregel(int nummer);
     void merk(Control& liste, Valmerke merke) override;
-
-    const Kommaoppgåve& m_record;
 };
 
 // The text of a list at opening, none of its entries.

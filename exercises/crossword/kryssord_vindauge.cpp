@@ -235,11 +235,6 @@ QString instruksjonstekst(Kontrollmåte måte, Tabulatorstaving staving)
 
 TwipRect knappRect(const Kryssordoppgåve& r, int i) { return {r.loddrettX, r.knappY + 450 * i, Panelbreidd, 400}; }
 
-Kryssordvindauge::Kryssordvindauge(const Oppgåveinfo& info, const Kryssordoppgåve& record)
-    : Oppgåveskjema(info), m_record(record)
-{
-}
-
 void Kryssordvindauge::build(Form& form)
 {
     const Kryssordoppgåve& r = m_record;

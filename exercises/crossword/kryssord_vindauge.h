@@ -71,17 +71,12 @@ QString instruksjonstekst(Kontrollmåte måte, Tabulatorstaving staving);
 // "OK", "Tilbake", "Hovudmenyen".
 TwipRect knappRect(const Kryssordoppgåve& record, int i);
 
-class Kryssordvindauge : public Oppgåveskjema {
+class Kryssordvindauge : public Postvindauge<Kryssordoppgåve> {
 public:
-    using Post = Kryssordoppgåve;
-    // Both must outlive the window.
-    Kryssordvindauge(const Oppgåveinfo& info, const Kryssordoppgåve& record);
+    using Postvindauge::Postvindauge;
 
-    const Kryssordoppgåve& record() const { return m_record; }
     void build(Form& form) override;
 
 private:
     void kontroller();
-
-    const Kryssordoppgåve& m_record;
 };

@@ -33,11 +33,6 @@ TwipRect setningRect(int setning) { return {høgre(setning) ? 6300 : 1300, radTo
 TwipRect avkryssingRect(int setning) { return {høgre(setning) ? 6000 : 1000, radTopp(setning), 300, 300}; }
 TwipRect feilordRect(const Feilord& f) { return {f.left, radTopp(f.setning), f.width, f.height}; }
 
-Markeringsvindauge::Markeringsvindauge(const Oppgåveinfo& info, const Markeringsoppgåve& record)
-    : Oppgåveskjema(info), m_record(record)
-{
-}
-
 void Markeringsvindauge::build(Form& form)
 {
     const Markeringsoppgåve& r = m_record;

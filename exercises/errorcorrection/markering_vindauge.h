@@ -25,18 +25,13 @@ TwipRect setningRect(int setning);
 TwipRect avkryssingRect(int setning);
 TwipRect feilordRect(const Feilord& f);
 
-class Markeringsvindauge : public Oppgåveskjema {
+class Markeringsvindauge : public Postvindauge<Markeringsoppgåve> {
 public:
-    using Post = Markeringsoppgåve;
-    // Both must outlive the window.
-    Markeringsvindauge(const Oppgåveinfo& info, const Markeringsoppgåve& record);
+    using Postvindauge::Postvindauge;
 
-    const Markeringsoppgåve& record() const { return m_record; }
     void build(Form& form) override;
 
 private:
     void kontroller();
     void fjern(std::size_t feilord);
-
-    const Markeringsoppgåve& m_record;
 };

@@ -46,11 +46,6 @@ TwipRect portrettplass(const Portrettoppgåve& r, const QString& kontroll)
     return standardplass(kontroll);
 }
 
-Portrettvindauge::Portrettvindauge(const Oppgåveinfo& info, const Portrettoppgåve& record)
-    : Oppgåveskjema(info), m_record(record)
-{
-}
-
 void Portrettvindauge::build(Form& form)
 {
     const Portrettoppgåve& r = m_record;

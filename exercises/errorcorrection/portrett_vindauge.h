@@ -19,17 +19,12 @@ QString portrettknapp(int portrett);
 // Where a control of the window stands, the record's deviations included.
 TwipRect portrettplass(const Portrettoppgåve& record, const QString& kontroll);
 
-class Portrettvindauge : public Oppgåveskjema {
+class Portrettvindauge : public Postvindauge<Portrettoppgåve> {
 public:
-    using Post = Portrettoppgåve;
-    // Both must outlive the window.
-    Portrettvindauge(const Oppgåveinfo& info, const Portrettoppgåve& record);
+    using Postvindauge::Postvindauge;
 
-    const Portrettoppgåve& record() const { return m_record; }
     void build(Form& form) override;
 
 private:
     void kontroller(int portrett);
-
-    const Portrettoppgåve& m_record;
 };

@@ -101,11 +101,6 @@ TwipRect lukeRect(const Luke& l) { return {l.left, l.top, l.width, Lukehøgd}; }
 
 QString lukenamn(int nummer) { return QStringLiteral("Text%1").arg(nummer); }
 
-Luketekstvindauge::Luketekstvindauge(const Oppgåveinfo& info, const Luketekst& record)
-    : Oppgåveskjema(info), m_record(record)
-{
-}
-
 void Luketekstvindauge::build(Form& form)
 {
     const Luketekst& r = m_record;

@@ -42,17 +42,12 @@ TwipRect lukeRect(const Luke& luke);
 // "Text1" .. "Text10".
 QString lukenamn(int nummer);
 
-class Luketekstvindauge : public Oppgåveskjema {
+class Luketekstvindauge : public Postvindauge<Luketekst> {
 public:
-    using Post = Luketekst;
-    // Both must outlive the window.
-    Luketekstvindauge(const Oppgåveinfo& info, const Luketekst& record);
+    using Postvindauge::Postvindauge;
 
-    const Luketekst& record() const { return m_record; }
     void build(Form& form) override;
 
 private:
     void kontroller();
-
-    const Luketekst& m_record;
 };

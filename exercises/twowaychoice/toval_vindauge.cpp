@@ -88,11 +88,6 @@ QString valnamn(const Tovalsoppgåve& r, int k, bool venstre)
     return slag + QString::number(2 * k - (venstre ? 1 : 0));
 }
 
-Tovalsvindauge::Tovalsvindauge(const Oppgåveinfo& info, const Tovalsoppgåve& record)
-    : Oppgåveskjema(info), m_record(record)
-{
-}
-
 void Tovalsvindauge::build(Form& form)
 {
     const Tovalsoppgåve& r = m_record;

@@ -21,19 +21,14 @@ TwipRect valRect(int k, bool venstre);
 // "Option5", "Check6": the left or right choice control of line k.
 QString valnamn(const Tovalsoppgåve& record, int k, bool venstre);
 
-class Tovalsvindauge : public Oppgåveskjema {
+class Tovalsvindauge : public Postvindauge<Tovalsoppgåve> {
 public:
-    using Post = Tovalsoppgåve;
-    // Both must outlive the window.
-    Tovalsvindauge(const Oppgåveinfo& info, const Tovalsoppgåve& record);
+    using Postvindauge::Postvindauge;
 
-    const Tovalsoppgåve& record() const { return m_record; }
     void build(Form& form) override;
 
 private:
     void vel(int k, bool venstre);
     void skrivemåteval(bool då);
     void kontroller();
-
-    const Tovalsoppgåve& m_record;
 };

@@ -38,11 +38,6 @@ QString promptlabel(Skrivetype type, int nummer)
     return QStringLiteral("Label%1").arg(nummer);
 }
 
-Skrivevindauge::Skrivevindauge(const Oppgåveinfo& info, const Skriveinnhald& record)
-    : Oppgåveskjema(info), m_record(record)
-{
-}
-
 void Skrivevindauge::build(Form& form)
 {
     const Skriveinnhald& r = m_record;

@@ -19,13 +19,10 @@ QString skriveboks(int nummer);
 // 20 have Label13 to Label20, Label23 and Label24; otherwise Label + nummer.
 QString promptlabel(Skrivetype type, int nummer);
 
-class Skrivevindauge : public Oppgåveskjema {
+class Skrivevindauge : public Postvindauge<Skriveinnhald> {
 public:
-    using Post = Skriveinnhald;
-    // Both must outlive the window.
-    Skrivevindauge(const Oppgåveinfo& info, const Skriveinnhald& record);
+    using Postvindauge::Postvindauge;
 
-    const Skriveinnhald& record() const { return m_record; }
     void build(Form& form) override;
 
 private:
@@ -34,6 +31,5 @@ private:
     void repetisjon();
     QStringList tekstar() const;
 
-    const Skriveinnhald& m_record;
     bool m_fasitVist = false;
 };
