@@ -69,9 +69,9 @@ Skrivedom skrivesjekk(const Skriveinnhald& r, const QStringList& tekst, bool fas
     return dom;
 }
 
-std::vector<std::optional<QString>> fasitsjekk(const Skriveinnhald& r, const QStringList& tekst)
+Fasitdom fasitsjekk(const Skriveinnhald& r, const QStringList& tekst)
 {
-    std::vector<std::optional<QString>> v;
+    Fasitdom v;
     for (std::size_t i = 0; i < r.punkt.size(); ++i) {
         if (passarSvarvariant(tekst.value(qsizetype(i)), fasitliste(r.punkt[i])))
             v.push_back(std::nullopt);

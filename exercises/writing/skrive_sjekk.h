@@ -32,7 +32,8 @@ Skrivedom skrivesjekk(const Skriveinnhald& record, const QStringList& tekstar, b
 
 // "Fasit" on the boxes' texts as they stand, not cleaned: per box nullopt when its text is on
 // its item's Fasit list and stays, otherwise the key text that replaces it.
-std::vector<std::optional<QString>> fasitsjekk(const Skriveinnhald& record, const QStringList& tekstar);
+using Fasitdom = std::vector<std::optional<QString>>;
+Fasitdom fasitsjekk(const Skriveinnhald& record, const QStringList& tekstar);
 
 // The messages of "OK".
 Melding suksessmelding(Skrivetype type);
