@@ -11,6 +11,7 @@ test: build
 
 bench: build
 	bash scripts/install-deps --bench
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	bash bench/run.sh $(BUILD)
 
 # A long run of the random learner under AddressSanitizer and UndefinedBehaviorSanitizer, in a

@@ -1,53 +1,40 @@
 #include "register.h"
 
 #include "app/menyar.h"
-#include "common/oppgaveskjema.h"
 #include "common/postliste.h"
-#include "exercises/choicelist/valvindauge.h"
-#include "exercises/crossword/kryssordvindauge.h"
-#include "exercises/errorcorrection/markeringsvindauge.h"
-#include "exercises/errorcorrection/portrettvindauge.h"
-#include "exercises/gapfill/luketekstvindauge.h"
-#include "exercises/inflection/substantivoving.h"
-#include "exercises/inflection/verboving.h"
-#include "exercises/twowaychoice/tovalsvindauge.h"
-#include "exercises/writing/skriveoppgave.h"
+#include "exercises/choicelist/val_vindauge.h"
+#include "exercises/crossword/kryssord_vindauge.h"
+#include "exercises/errorcorrection/markering_vindauge.h"
+#include "exercises/errorcorrection/portrett_vindauge.h"
+#include "exercises/gapfill/luketekst_vindauge.h"
+#include "exercises/inflection/substantiv_vindauge.h"
+#include "exercises/inflection/verb_vindauge.h"
+#include "exercises/twowaychoice/toval_vindauge.h"
+#include "exercises/writing/skrive_vindauge.h"
 
 #include <QSet>
-#include <algorithm>
 
 const std::vector<Oppgåvefabrikk>& oppgåvefabrikkar()
 {
+    // One line a kind: the kind, and the window classes that make its windows from its records.
     static const std::vector<Oppgåvefabrikk> fabrikkar = {
-        {Oppgåvetype::Luketekst, lagLuketekst, luketekstPostar},
-        {Oppgåvetype::Substantivøving, lagSubstantivøving, substantivøvingPostar},
-        {Oppgåvetype::Verbøving, lagVerbøving, verbøvingPostar},
-        {Oppgåvetype::Valoppgåve, lagValoppgåve, valoppgåvePostar},
-        {Oppgåvetype::Skriveoppgåve, lagSkriveoppgåve, skriveoppgåvePostar},
-        {Oppgåvetype::Kryssordoppgåve, lagKryssordoppgåve, kryssordoppgåvePostar},
-        {Oppgåvetype::Markeringsoppgåve, lagMarkeringsoppgåve, markeringsoppgåvePostar},
-        {Oppgåvetype::Portrettoppgåve, lagPortrettoppgåve, portrettoppgåvePostar},
-        {Oppgåvetype::Tovalsoppgåve, lagTovalsoppgåve, tovalsoppgåvePostar},
+        oppgåvefabrikk<Luketekstvindauge>(Oppgåvetype::Luketekst),
+        oppgåvefabrikk<Substantivvindauge>(Oppgåvetype::Substantivøving),
+        oppgåvefabrikk<Verbvindauge>(Oppgåvetype::Verbøving),
+        oppgåvefabrikk<Valtekstvindauge, Kommaregelvindauge>(Oppgåvetype::Valoppgåve),
+        oppgåvefabrikk<Skrivevindauge>(Oppgåvetype::Skriveoppgåve),
+        oppgåvefabrikk<Kryssordvindauge>(Oppgåvetype::Kryssordoppgåve),
+        oppgåvefabrikk<Markeringsvindauge>(Oppgåvetype::Markeringsoppgåve),
+        oppgåvefabrikk<Portrettvindauge>(Oppgåvetype::Portrettoppgåve),
+        oppgåvefabrikk<Tovalsvindauge>(Oppgåvetype::Tovalsoppgåve),
     };
     return fabrikkar;
 }
 
-const IkkjeBygd& ikkjeBygd()
-{
-    static const IkkjeBygd ikkje = {
-        .typar = {},
-        .vindauge = {},
-    };
-    return ikkje;
-}
-
 std::vector<std::unique_ptr<Window>> lagOppgåvevindauge(const std::vector<Oppgåveinfo>& oppgåver,
                                                         const std::vector<Oppgåvefabrikk>& fabrikkar,
-                                                        const IkkjeBygd& ikkjeBygd, QStringList& feil)
+                                                        QStringList& feil)
 {
-    auto ikkjeBygdType = [&](Oppgåvetype t) {
-        return std::find(ikkjeBygd.typar.begin(), ikkjeBygd.typar.end(), t) != ikkjeBygd.typar.end();
-    };
     auto fabrikk = [&](Oppgåvetype t) -> const Oppgåvefabrikk* {
         for (const Oppgåvefabrikk& f : fabrikkar)
             if (f.type == t)
@@ -60,8 +47,6 @@ std::vector<std::unique_ptr<Window>> lagOppgåvevindauge(const std::vector<Oppg�
         for (std::size_t j = i + 1; j < fabrikkar.size(); ++j)
             if (fabrikkar[j].type == t)
                 feil << QStringLiteral("kind %1 has two factories").arg(typenamn(t));
-        if (ikkjeBygdType(t))
-            feil << QStringLiteral("kind %1 has a factory and is also not built").arg(typenamn(t));
 
         // Every record names a window of its own kind, once.
         QSet<QString> sett;
@@ -81,51 +66,32 @@ std::vector<std::unique_ptr<Window>> lagOppgåvevindauge(const std::vector<Oppg�
     std::vector<std::unique_ptr<Window>> vindauge;
     for (const Oppgåveinfo& info : oppgåver) {
         const QString namn = QString::fromUtf8(info.namn);
-        if (const Oppgåvefabrikk* f = fabrikk(info.type)) {
-            auto w = f->lag(info);
-            const bool venta = ikkjeBygd.vindauge.contains(namn);
-            if (w && venta)
-                feil << QStringLiteral("window %1 has a record but is listed as not built").arg(namn);
-            else if (!w && !venta)
-                feil << QStringLiteral("window %1 of kind %2 has no record").arg(namn, typenamn(info.type));
-            vindauge.push_back(w ? std::move(w) : std::make_unique<Oppgåveskjema>(info));
-        } else if (ikkjeBygdType(info.type)) {
-            vindauge.push_back(std::make_unique<Oppgåveskjema>(info));
+        const Oppgåvefabrikk* f = fabrikk(info.type);
+        if (!f) {
+            feil << QStringLiteral("window %1: kind %2 has no factory").arg(namn, typenamn(info.type));
+        } else if (auto w = f->lag(info)) {
+            vindauge.push_back(std::move(w));
         } else {
-            feil << QStringLiteral("window %1: kind %2 has no factory and is not marked as not built")
-                        .arg(namn, typenamn(info.type));
+            feil << QStringLiteral("window %1 of kind %2 has no record").arg(namn, typenamn(info.type));
         }
     }
     return vindauge;
 }
 
-QStringList ikkjeBygdeVindauge()
-{
-    QStringList l;
-    const IkkjeBygd& ikkje = ikkjeBygd();
-    for (const Oppgåveinfo& o : alleOppgåver()) {
-        const QString namn = QString::fromUtf8(o.namn);
-        if (ikkje.vindauge.contains(namn) ||
-            std::find(ikkje.typar.begin(), ikkje.typar.end(), o.type) != ikkje.typar.end())
-            l << namn;
-    }
-    return l;
-}
-
 void registrerMenyar(Navigator& navigator)
 {
     for (auto& meny : lagMenyar())
-        navigator.registrer(std::move(meny));
+        navigator.add(std::move(meny));
 }
 
 void registrerOppgåver(Navigator& navigator)
 {
     QStringList feil;
-    auto vindauge = lagOppgåvevindauge(alleOppgåver(), oppgåvefabrikkar(), ikkjeBygd(), feil);
+    auto vindauge = lagOppgåvevindauge(alleOppgåver(), oppgåvefabrikkar(), feil);
     if (!feil.isEmpty())
         qFatal("the window tables do not agree: %s", qPrintable(feil.join(QStringLiteral("; "))));
     for (auto& w : vindauge)
-        navigator.registrer(std::move(w));
+        navigator.add(std::move(w));
 }
 
 void registrerVindauge(Navigator& navigator)
@@ -137,5 +103,5 @@ void registrerVindauge(Navigator& navigator)
 void registrerVedStart(Navigator& navigator)
 {
     registrerMenyar(navigator);
-    navigator.registrerSeinare([&navigator] { registrerOppgåver(navigator); });
+    navigator.addLater([&navigator] { registrerOppgåver(navigator); });
 }

@@ -20,7 +20,7 @@ build=${1:-build}
 rounds=${2:-31}
 for p in bench_bare bench_bare_text bench_menu bench_start bench_windows bench_launch; do
   if [ ! -x "$build/bench/$p" ]; then
-    echo "missing $build/bench/$p: build first (cmake --build $build)" >&2
+    echo "missing $build/bench/$p: build first (cmake --build $build --target benchmarks)" >&2
     exit 2
   fi
 done

@@ -23,12 +23,3 @@ Control& Oppgåveskjema::hovudKnapp(Form& form, TwipRect rect, double pt)
     c.onClick = [this] { skjermbyte(Hovudmeny); };
     return c;
 }
-
-// The bare frame, for a window whose exercise kind does not exist yet: only its caption,
-// its colour and its two ways back.
-void Oppgåveskjema::build(Form& form)
-{
-    byggRamme(form);
-    tilbakeKnapp(form, {8100, 6750, 1900, 400});
-    hovudKnapp(form, {8100, 7200, 1900, 400});
-}

@@ -1,5 +1,6 @@
 #pragma once
-// Base of the exercise windows: caption, section colour, and the two ways back.
+// Base of the exercise windows: caption, section colour, and the two ways back. Each kind's
+// window class builds the rest.
 
 #include "common/oppgaveliste.h"
 #include "forms/window.h"
@@ -9,7 +10,6 @@ public:
     explicit Oppgåveskjema(const Oppgåveinfo& info);
 
     const Oppgåveinfo& info() const { return m_info; }
-    void build(Form& form) override;
 
 protected:
     // Caption and background of the window.
@@ -20,4 +20,21 @@ protected:
 
 private:
     const Oppgåveinfo& m_info;
+};
+
+// Base of a kind's window class that one record drives: the record type is Post, and the window
+// is made as Vindauge(info, record), as the kind's factory makes it (common/postliste.h). Base is
+// Oppgåveskjema, or a frame of the kind's own that is made from the exercise's info alone.
+template <class P, class Base = Oppgåveskjema>
+class Postvindauge : public Base {
+public:
+    using Post = P;
+
+    // Both must outlive the window.
+    Postvindauge(const Oppgåveinfo& info, const Post& record) : Base(info), m_record(record) {}
+
+    const Post& record() const { return m_record; }
+
+protected:
+    const Post& m_record;
 };

@@ -108,7 +108,7 @@ void Frontend::opened(Form& form)
     // has yet to register, then tidying up.
     w->setFirstPainted([this] {
         QTimer::singleShot(0, this, [this] {
-            m_nav.registrerVentande();
+            m_nav.addPending();
             giveBackFreeMemory();
         });
     });

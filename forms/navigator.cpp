@@ -10,7 +10,7 @@ Navigator::~Navigator()
         m_currentWindow->m_form = nullptr;
 }
 
-void Navigator::registrer(std::unique_ptr<Window> window)
+void Navigator::add(std::unique_ptr<Window> window)
 {
     const QString name = window->name();
     if (m_byName.count(name))
@@ -20,17 +20,17 @@ void Navigator::registrer(std::unique_ptr<Window> window)
     m_windows.push_back(std::move(window));
 }
 
-void Navigator::registrerSeinare(std::function<void()> registrering)
+void Navigator::addLater(std::function<void()> adding)
 {
-    if (m_ventande)
-        qFatal("windows are already waiting to be registered");
-    m_ventande = std::move(registrering);
+    if (m_pending)
+        qFatal("windows are already waiting to be added");
+    m_pending = std::move(adding);
 }
 
-void Navigator::registrerVentande()
+void Navigator::addPending()
 {
-    if (m_ventande)
-        std::exchange(m_ventande, nullptr)();
+    if (m_pending)
+        std::exchange(m_pending, nullptr)();
 }
 
 Window* Navigator::window(const QString& name) const
@@ -59,7 +59,7 @@ void Navigator::open(const QString& name)
 {
     Window* w = window(name);
     if (!w) {
-        registrerVentande();
+        addPending();
         w = window(name);
     }
     if (!w)

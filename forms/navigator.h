@@ -32,12 +32,11 @@ public:
     Navigator();
     ~Navigator();
 
-    void registrer(std::unique_ptr<Window> window);
-    // Windows that need not exist yet when the first window opens: registrering registers them
-    // when registrerVentande() is called, or else as soon as a window not yet registered is
-    // opened.
-    void registrerSeinare(std::function<void()> registrering);
-    void registrerVentande();
+    void add(std::unique_ptr<Window> window);
+    // Windows that need not exist yet when the first window opens: adding adds them when
+    // addPending() is called, or else as soon as a window not yet added is opened.
+    void addLater(std::function<void()> adding);
+    void addPending();
     Window* window(const QString& name) const;
     QStringList windowNames() const;  // in the order of registration
 
@@ -77,7 +76,7 @@ private:
     void leaveHandler();
 
     std::vector<std::unique_ptr<Window>> m_windows;
-    std::function<void()> m_ventande;
+    std::function<void()> m_pending;
     std::map<QString, Window*> m_byName;
     std::unique_ptr<Form> m_current;
     Window* m_currentWindow = nullptr;

@@ -1,5 +1,7 @@
 # Fails when a file of the window model includes a header of Qt Gui or Qt Widgets: the model
-# (forms/, common/, app/ but main.cpp, exercises/) builds on Qt Core alone.
+# (forms/, common/, app/ but main.cpp, exercises/) builds on Qt Core alone. Both forms of include
+# count, <QtGui/qcolor.h> and "QtGui/qcolor.h"; a quoted name that is a file of the project is the
+# project's own.
 # Called with -DROOT=<source folder> -DFORBIDDEN_DIRS=<Qt Gui and Widgets include folders>.
 cmake_policy(VERSION 3.25)
 set(forbidden)
@@ -17,12 +19,24 @@ foreach(src IN LISTS sources)
   if(src MATCHES "/app/main\\.cpp$")
     continue()
   endif()
-  file(STRINGS ${src} lines REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+  get_filename_component(srcdir ${src} DIRECTORY)
+  file(STRINGS ${src} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*" "\\1" header "${line}")
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+      set(header ${CMAKE_MATCH_1})
+      set(shown "<${header}>")
+    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(header ${CMAKE_MATCH_1})
+      set(shown "\"${header}\"")
+      if(EXISTS ${srcdir}/${header} OR EXISTS ${ROOT}/${header})
+        continue()
+      endif()
+    else()
+      continue()
+    endif()
     if(header IN_LIST forbidden)
       file(RELATIVE_PATH rel ${ROOT} ${src})
-      list(APPEND faults "${rel}: <${header}>")
+      list(APPEND faults "${rel}: ${shown}")
     endif()
   endforeach()
 endforeach()

@@ -3,6 +3,7 @@
 // numbers, with an across and a down panel of clues, checked by one "OK" in either mode.
 // One record of fixed content per puzzle drives the one window class.
 
+#include "common/postliste.h"
 #include "forms/control.h"
 
 #include <vector>
@@ -52,3 +53,6 @@ struct Kryssordoppgåve {
     Farge instruksjonsbakgrunn = Systemfarge::Knappeflate;
     const char* okNamn = "cmdOK";
 };
+
+// Every puzzle, in kryssord_innhald.cpp.
+template <> const std::vector<Kryssordoppgåve>& postar<Kryssordoppgåve>();

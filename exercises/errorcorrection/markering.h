@@ -2,9 +2,9 @@
 // The ticking exercise: thirty sentences, some faultless and some with one error each, and the
 // learner ticks the faultless ones. A faulty sentence is shown with its faulty form laid over the
 // right form in a small label of its own, a Feilord, which the success marking turns red and a
-// click then removes. One record of fixed content per exercise drives the one window class; the
-// verdicts below are plain functions of the record and the ticks.
+// click then removes. One record of fixed content per exercise drives the one window class.
 
+#include "common/postliste.h"
 #include "forms/control.h"
 #include "forms/melding.h"
 
@@ -42,32 +42,5 @@ struct Markeringsoppgåve {
     std::vector<std::pair<int, const char*>> checktekstar;
 };
 
-// The ticks of Check1 .. Check30.
-using Avkryssing = std::array<bool, Setningstal>;
-
-bool erFeilfri(const Markeringsoppgåve& r, int setning);
-// The ticks that score full marks: exactly the faultless sentences.
-Avkryssing feilfriAvkryssing(const Markeringsoppgåve& r);
-
-// +1 for every box judged right (a faultless sentence ticked, a faulty one left empty), -1 for
-// every other, computed afresh from the ticks.
-int poengsum(const Markeringsoppgåve& r, const Avkryssing& kryss);
-
-enum class Markeringsutfall { AllereieKlart, IngenKryss, Poengstatus, Bestått };
-struct Markeringsvurdering {
-    Markeringsutfall utfall = Markeringsutfall::IngenKryss;
-    int poeng = 0;  // the score, where one was computed
-    bool operator==(const Markeringsvurdering&) const = default;
-};
-
-// What "OK" comes to: a solved exercise is refused before the ticks are read, no tick is refused
-// before any scoring, and only the full score passes.
-Markeringsvurdering vurderMarkering(const Markeringsoppgåve& r, bool løyst, const Avkryssing& kryss);
-// The one message that "OK" shows for that verdict.
-Melding markeringsmelding(const Markeringsoppgåve& r, const Markeringsvurdering& v);
-
-// A blank Feilord hides a comma; it shows as a red block once the exercise is solved.
-bool erBlank(const Feilord& f);
-// A click removes a Feilord only once the success marking has made it red: its text, or for a
-// blank one its background.
-bool kanFjernast(const Feilord& f, Farge tekstfarge, Farge bakgrunn);
+// Every ticking record, in markering_innhald.cpp.
+template <> const std::vector<Markeringsoppgåve>& postar<Markeringsoppgåve>();

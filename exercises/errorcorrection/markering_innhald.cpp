@@ -1,8 +1,6 @@
 #include "markering_innhald.h"
 
-#include "markeringsvindauge.h"
-
-const std::vector<Markeringsoppgåve>& alleMarkeringsoppgåver()
+template <> const std::vector<Markeringsoppgåve>& postar<Markeringsoppgåve>()
 {
     // Built on the first call and kept for the run; the windows refer into it.
     static const std::vector<Markeringsoppgåve> alle = [] {

@@ -3,6 +3,7 @@
 // of its own. Each portrait holds five errors that the learner corrects in place, and each is
 // checked on its own against its one accepted corrected text. One record per exercise.
 
+#include "common/postliste.h"
 #include "forms/control.h"
 
 #include <array>
@@ -51,3 +52,6 @@ struct Portrettoppgåve {
     std::array<Portrett, 2> portrett;  // the left column (Text1..Text10), the right (Text11..Text20)
     std::vector<Portrettplass> flytta;
 };
+
+// Every portrait record, in portrett_innhald.cpp.
+template <> const std::vector<Portrettoppgåve>& postar<Portrettoppgåve>();

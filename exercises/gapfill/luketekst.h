@@ -3,6 +3,7 @@
 // One record of fixed content per exercise drives the one window class.
 
 #include "common/normalisering.h"
+#include "common/postliste.h"
 #include "forms/control.h"
 
 #include <array>
@@ -61,3 +62,6 @@ struct Luketekst {
     int uprettLuke = 0;  // 1..10: that gap starts upright
     int tilbakeTopp = -1;  // twips: "Tilbake" alone stands off the layout's top
 };
+
+// Every gap-fill record, in luketekst_innhald.cpp.
+template <> const std::vector<Luketekst>& postar<Luketekst>();

@@ -83,7 +83,7 @@ struct PrøveScreen : Screen {
     {
         auto w = std::make_unique<Prøve>();
         prøve = w.get();
-        nav.registrer(std::move(w));
+        nav.add(std::move(w));
         nav.start(QStringLiteral("frmPrøve"));
     }
 };

@@ -2,8 +2,8 @@
 // Feilord hides the whole of the text it covers and nothing more of the sentence than blanks,
 // shows its caption whole, and lies in front of its sentence on the screen until it is hidden.
 #include "desktop/support.h"
-#include "exercises/errorcorrection/markeringsvindauge.h"
-#include "markeringsrader.h"
+#include "exercises/errorcorrection/markering_vindauge.h"
+#include "markering_hjelp.h"
 #include "support/measure.h"
 #include "support/testing.h"
 
@@ -64,7 +64,7 @@ private slots:
 
     void layout_data()
     {
-        radPerOppgåve();
+        markering::radPerOppgåve();
     }
 
     // Each sentence is no wider than its label.
@@ -72,7 +72,7 @@ private slots:
     void sentencesFit()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         QStringList feil;
         for (int i = 1; i <= Setningstal; ++i) {
             const TwipRect rect = setningRect(i);
@@ -88,7 +88,7 @@ private slots:
     void feilordCover()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         QStringList feil;
         for (std::size_t k = 0; k < r.feilord.size(); ++k) {
             const Feilord& f = r.feilord[k];
@@ -151,7 +151,7 @@ private slots:
     void onTheScreen()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         Screen s(vindauge);
         for (int i = 1; i <= Setningstal; ++i) {
             auto* l = s.widget<QLabel>(setningsnamn(i));

@@ -2,8 +2,8 @@
 // faulty forms only in the Feilords over it; so every sentence text passes the spelling
 // dictionary but for the one fault that frmE2 keeps in its own text, and a few words it lacks.
 // A faulty sentence read with its Feilord's form differs from the stored text only there.
-#include "exercises/errorcorrection/markeringsvindauge.h"
-#include "markeringsrader.h"
+#include "exercises/errorcorrection/markering_vindauge.h"
+#include "markering_hjelp.h"
 #include "support/spelling.h"
 #include "support/testing.h"
 
@@ -36,12 +36,12 @@ private slots:
 
     void spelling_data()
     {
-        radPerOppgåve();
+        markering::radPerOppgåve();
     }
     void spelling()
     {
         QFETCH(QString, vindauge);
-        const Markeringsoppgåve& r = *finnMarkeringsoppgåve(vindauge);
+        const Markeringsoppgåve& r = *finnPost<Markeringsoppgåve>(vindauge);
         QStringList ord;
         for (int i = 1; i <= Setningstal; ++i) {
             const QStringList o = spelling::words(u8(r.setningar[std::size_t(i - 1)]));
@@ -56,7 +56,7 @@ private slots:
     // The one fault in a sentence's own text is the Bokmål "ikke".
     void theFaultInItsOwnText()
     {
-        const QString s = u8(finnMarkeringsoppgåve(u8("frmE2"))->setningar[21]);
+        const QString s = u8(finnPost<Markeringsoppgåve>(u8("frmE2"))->setningar[21]);
         QCOMPARE(spelling::misspelt({s}, spelling::Nynorsk), QStringList({"ikke"}));
     }
 };

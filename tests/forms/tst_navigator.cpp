@@ -48,8 +48,8 @@ private slots:
     {
         Navigator nav;
         auto* a = new Proeve("frmX", "frmY");
-        nav.registrer(std::unique_ptr<Window>(a));
-        nav.registrer(std::make_unique<Proeve>("frmY", "frmX"));
+        nav.add(std::unique_ptr<Window>(a));
+        nav.add(std::make_unique<Proeve>("frmY", "frmX"));
         Logg logg;
         nav.setObserver(&logg);
         nav.start("frmX");
@@ -71,7 +71,7 @@ private slots:
     void learnerInput()
     {
         Navigator nav;
-        nav.registrer(std::make_unique<Proeve>("frmX", "frmX"));
+        nav.add(std::make_unique<Proeve>("frmX", "frmX"));
         QList<Melding> meldingar;
         nav.setMeldingsport([&](const Melding& m) { meldingar << m; });
         nav.start("frmX");
@@ -122,17 +122,17 @@ private slots:
     {
         QFETCH(bool, askedFirst);
         Navigator nav;
-        nav.registrer(std::make_unique<Proeve>("frmX", "frmY"));
+        nav.add(std::make_unique<Proeve>("frmX", "frmY"));
         int registreringar = 0;
-        nav.registrerSeinare([&] {
+        nav.addLater([&] {
             ++registreringar;
-            nav.registrer(std::make_unique<Proeve>("frmY", "frmX"));
+            nav.add(std::make_unique<Proeve>("frmY", "frmX"));
         });
         nav.start("frmX");
         QCOMPARE(registreringar, 0);
         QCOMPARE(nav.window("frmY"), nullptr);
         if (askedFirst) {
-            nav.registrerVentande();
+            nav.addPending();
             QCOMPARE(registreringar, 1);
             QVERIFY(nav.window("frmY"));
         }
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(nav.current()->name(), QString("frmY"));
         nav.click("cmdGaa");
         nav.click("cmdGaa");
-        nav.registrerVentande();
+        nav.addPending();
         QCOMPARE(registreringar, 1);
         QCOMPARE(nav.windowNames(), (QStringList{"frmX", "frmY"}));
     }

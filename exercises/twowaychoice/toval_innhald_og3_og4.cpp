@@ -1,0 +1,100 @@
+#include "toval_innhald.h"
+
+// Section C, og/å exercises 3 and 4: learning Spanish before a winter journey to Argentina and
+// Chile, and a Christmas shopping trip that ended in a long wait for the bus. Each gap lies over
+// the run of spaces of its line, at the point where the words before it end in the pinned font.
+std::vector<Tovalsoppgåve> tovalsOg3Og4()
+{
+    return {
+        Tovalsoppgåve{
+            .namn = "frmCog3",
+            .art = Tovalsart::OgÅ,
+            .liner =
+                {{
+                    {.tekst = "No begynner eg          bli klar til", .luke = 2845, .nøkkel = "å"},
+                    {.tekst = "       reise til Argentina i vinter,", .luke = 1300, .nøkkel = "å"},
+                    {.tekst = "       Chile skal eg òg besøkje. Eg", .luke = 1300, .nøkkel = "og"},
+                    {.tekst = "bestemde meg for          lære spansk", .luke = 2980, .nøkkel = "å"},
+                    {.tekst = "på kveldstid          har gått på kurs i", .luke = 2520, .nøkkel = "og"},
+                    {.tekst = "tre månader          lært mykje. Vi er", .luke = 2480, .nøkkel = "og"},
+                    {.tekst = "ti kursdeltakarar          ein lærar, og vi prøver", .luke = 2880, .nøkkel = "og"},
+                    {.tekst = "       snakke spansk med læraren", .luke = 1300, .nøkkel = "å"},
+                    {.tekst = "       med kvarandre. Det er faktisk", .luke = 1300, .nøkkel = "og"},
+                    {.tekst = "ikkje veldig vanskeleg          byrje", .luke = 3370, .nøkkel = "å"},
+                    {.tekst = "       forstå kva dei andre seier,", .luke = 1300, .nøkkel = "å"},
+                    {.tekst = "       det går betre for kvar veke.", .luke = 1300, .nøkkel = "og"},
+                    {.tekst = "Læraren tør          lære oss meir enn språket,", .luke = 2450, .nøkkel = "å"},
+                    {.tekst = "om kunst, politikk          historie, om", .luke = 2950, .nøkkel = "og"},
+                    {.tekst = "diktaturperiodane          om kvardagen der,", .luke = 2950, .nøkkel = "og"},
+                    {.tekst = "        ho fortel ofte om livet sitt", .luke = 6800, .nøkkel = "og"},
+                    {.tekst = "i hovudstaden          på landsbygda,", .luke = 8140, .nøkkel = "og"},
+                    {.tekst = "        vi lærer mykje. Ho får oss til", .luke = 6800, .nøkkel = "og"},
+                    {.tekst = "        tenkje over kva eit språk er.", .luke = 6800, .nøkkel = "å"},
+                    {.tekst = "        kunne eit språk er meir enn", .luke = 6800, .nøkkel = "Å"},
+                    {.tekst = "        kunne orda og grammatikken.", .luke = 6800, .nøkkel = "å"},
+                    {.tekst = "Viktigast er truleg          forstå korleis", .luke = 8430, .nøkkel = "å"},
+                    {.tekst = "folk tenkjer, og          sjå verda slik dei gjer.", .luke = 8255, .nøkkel = "å"},
+                    {.tekst = "I Sør-Amerika skal eg prøve          snakke", .luke = 9345, .nøkkel = "å"},
+                    {.tekst = "med gatehandlarane          servitørane.", .luke = 8720, .nøkkel = "og"},
+                    {.tekst = "Eg prioriterer          øve kvar dag, for", .luke = 8045, .nøkkel = "å"},
+                    {.tekst = "vinteren kjem,          snart må eg", .luke = 8135, .nøkkel = "og"},
+                    {.tekst = "prøve          lære meg", .luke = 7330, .nøkkel = "å"},
+                    {.tekst = "        klare meg på eiga hand, berre", .luke = 6800, .nøkkel = "å"},
+                    {.tekst = "med litt grunnleggjande spansk          godt mot.", .luke = 9730, .nøkkel = "og"},
+                }},
+            .avvik =
+                {
+                    {.namn = "Label3", .left = 1320, .top = 1305, .width = 4395, .height = 255},
+                    {.namn = "Label12", .width = 4400, .height = 255},
+                    {.namn = "Label13", .width = 4400, .height = 255},
+                    {.namn = "Label15", .top = 5505, .width = 4400, .height = 255},
+                    {.namn = "Label20", .width = 4395, .height = 255},
+                    {.namn = "Label26", .left = 6795, .width = 4395, .height = 255},
+                    {.namn = "Option1", .left = 645},
+                    {.namn = "lbl17", .top = 945, .width = 405, .height = 255},
+                    {.namn = "lbl23", .top = 3045, .width = 405, .height = 255},
+                    {.namn = "lbl28", .width = 405, .height = 255},
+                },
+        },
+        Tovalsoppgåve{
+            .namn = "frmCog4",
+            .art = Tovalsart::OgÅ,
+            .liner =
+                {{
+                    {.tekst = "Vi bestemte oss for          dra til byen. Det var", .luke = 3120, .nøkkel = "å"},
+                    {.tekst = "fint          gå rundt i gatene", .luke = 1680, .nøkkel = "å"},
+                    {.tekst = "       sjå på julepynten", .luke = 1300, .nøkkel = "og"},
+                    {.tekst = "       i butikkvindauga. Eg hadde tenkt", .luke = 1300, .nøkkel = "og"},
+                    {.tekst = "       finne gåver til mor og far,", .luke = 1300, .nøkkel = "å"},
+                    {.tekst = "       vi gjekk frå butikk til butikk.", .luke = 1300, .nøkkel = "og"},
+                    {.tekst = "Fleire blei ståande          prate, men eg", .luke = 3050, .nøkkel = "og"},
+                    {.tekst = "undersøkte klesbutikkane lenge          fann", .luke = 4285, .nøkkel = "og"},
+                    {.tekst = "ein ullgenser          eit skjerf. Eg", .luke = 2530, .nøkkel = "og"},
+                    {.tekst = "trudde det ville vere kjekt          pakke dei inn.", .luke = 3720, .nøkkel = "å"},
+                    {.tekst = "Juleutstillingane lyste          glitra. Eg elska", .luke = 3350, .nøkkel = "og"},
+                    {.tekst = "       rusle der i julestemninga,", .luke = 1300, .nøkkel = "å"},
+                    {.tekst = "       til slutt var det på tide", .luke = 1300, .nøkkel = "og"},
+                    {.tekst = "       dra heim, og vi stilte oss opp for", .luke = 1300, .nøkkel = "å"},
+                    {.tekst = "       vente på bussen i ti kuldegrader", .luke = 1300, .nøkkel = "å"},
+                    {.tekst = "        rå vind. Bussen kom ikkje, og vi", .luke = 6800, .nøkkel = "og"},
+                    {.tekst = "byrja          fryse. Det gjekk ein halvtime,", .luke = 7340, .nøkkel = "å"},
+                    {.tekst = "        då kom bussen, altfor seint,", .luke = 6800, .nøkkel = "og"},
+                    {.tekst = "        eg var sur. Eg hadde byrja", .luke = 6800, .nøkkel = "og"},
+                    {.tekst = "        klage til klassekameratane,", .luke = 6800, .nøkkel = "å"},
+                    {.tekst = "        eg heldt fram med", .luke = 6800, .nøkkel = "og"},
+                    {.tekst = "        syte heile vegen heim,", .luke = 6800, .nøkkel = "å"},
+                    {.tekst = "        eg skjemmest no litt. Eg prøver alltid", .luke = 6800, .nøkkel = "og"},
+                    {.tekst = "        vere roleg når noko går gale,", .luke = 6800, .nøkkel = "å"},
+                    {.tekst = "        eg veit at det er klokt", .luke = 6800, .nøkkel = "og"},
+                    {.tekst = "        tenkje seg om før ein snakkar.", .luke = 6800, .nøkkel = "å"},
+                    {.tekst = "Neste gong skal eg bestemt prøve          teie", .luke = 9950, .nøkkel = "å"},
+                    {.tekst = "        tenkje meg om, i staden for", .luke = 6800, .nøkkel = "og"},
+                    {.tekst = "        snakke før eg tenkjer. Eg håpar", .luke = 6800, .nøkkel = "å"},
+                    {.tekst = "        klare det betre til neste jul.", .luke = 6800, .nøkkel = "å"},
+                }},
+            .avvik = medLinjeavvik({
+                {.namn = "lbl24", .top = 3405, .width = 405, .height = 255},
+            }),
+        },
+    };
+}
