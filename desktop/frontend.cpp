@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <limits>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -97,10 +98,14 @@ QWidget* Frontend::widget(const QString& control) const { return m_byName.value(
 void Frontend::opened(Form& form)
 {
     auto* w = new FormWindow;
-    // Only the window on the screen closes the model's window: a close that reaches a window
-    // already closed and waiting for deletion does nothing.
+    // Only the window on the screen closes the model's window, and only while no message box is
+    // open over it. A close that reaches a window already closed and waiting for deletion does
+    // nothing. A close under the box (from a program or a session manager; Qt itself keeps the
+    // frame's close box from a window under a modal box) is refused: the handler that showed the
+    // box goes on with this window's controls once the box is answered, and a close put off until
+    // then could close a window that handler has opened meanwhile. The close returns false.
     w->setCloseRequested([this, w] {
-        if (isCurrent(w))
+        if (isCurrent(w) && !m_box)
             m_nav.closeCurrent();
     });
     w->setObjectName(form.name());
@@ -546,8 +551,14 @@ void Frontend::showMessage(const Melding& m)
     case Meldingsikon::Info: icon = QMessageBox::Information; break;
     }
     // Modal over the open window; as a window of its own it takes none of that window's colours.
-    QMessageBox box(icon, m.tittel, shownText(m.prompt), QMessageBox::Ok, m_window.data());
-    box.setTextFormat(Qt::PlainText);
-    box.setFont(Look::messageFont());
-    box.exec();
+    // On the heap: should the window go while the box is open, it takes the box with it, and
+    // the box's own event loop then ends instead of a box on the stack being freed twice.
+    QPointer<QMessageBox> box =
+        new QMessageBox(icon, m.tittel, shownText(m.prompt), QMessageBox::Ok, m_window.data());
+    box->setTextFormat(Qt::PlainText);
+    box->setFont(Look::messageFont());
+    const QPointer<QMessageBox> outer = std::exchange(m_box, box);
+    box->exec();
+    m_box = outer;
+    delete box.data();
 }

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 class FormWindow;
 
@@ -61,6 +62,8 @@ private:
 
     Navigator& m_nav;
     QPointer<FormWindow> m_window;
+    // The message box on the screen, while one is.
+    QPointer<QMessageBox> m_box;
     // The window closed last, until the next one is shown.
     QPointer<FormWindow> m_closed;
     std::vector<Shown> m_shown;

@@ -41,6 +41,8 @@ private slots:
     void tabFollowsTheModelsOrder_data();
     void tabFollowsTheModelsOrder();
     void frameCloseEndsTheProgram();
+    void closeUnderTheMessageBoxIsRefused_data();
+    void closeUnderTheMessageBoxIsRefused();
     void everyWindowOpensAndCloses();
 };
 
@@ -342,6 +344,65 @@ void TestShell::frameCloseEndsTheProgram()
     QCOMPARE(s.nav.openCount(), 0);
     QVERIFY(!s.window());
     QVERIFY(w->isHidden());
+    Screen::flush();
+    QVERIFY(!w);
+}
+
+// A window asked to close while its message box is open (by another program, or a session
+// manager) stays open, as Qt keeps it open against its frame's close box then: the handler that
+// showed the box goes on with the window once the box is answered. After that it closes as ever.
+void TestShell::closeUnderTheMessageBoxIsRefused_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("entry");  // the entry picked in the list, or -1 where the control is clicked
+    QTest::newRow("gap-fill") << "frmA21" << "cmdOk" << -1;
+    QTest::newRow("noun drill") << "frmAA" << "cmdA" << -1;
+    QTest::newRow("verb drill") << "frmB1" << "cmdA" << -1;
+    QTest::newRow("choice list") << "frmCadjektiv" << "Combo1" << 2;
+    QTest::newRow("comma rules list") << "frmCKomma1" << "Combo1" << 0;
+    QTest::newRow("og/å") << "frmCog1" << "cmdOk" << -1;
+    QTest::newRow("da/når") << "frmCda" << "cmdOk" << -1;
+    QTest::newRow("comma places") << "frmCKomma3" << "cmdOk" << -1;
+    QTest::newRow("writing") << "frmD1" << "Command1" << -1;
+    QTest::newRow("rewriting") << "frmG1" << "Command1" << -1;
+    QTest::newRow("ticking") << "frmE1" << "cmdOk" << -1;
+    QTest::newRow("portrait") << "frmE11" << "cmdPortrett1" << -1;
+    QTest::newRow("crossword") << "frmF1" << "cmdOK" << -1;
+}
+
+void TestShell::closeUnderTheMessageBoxIsRefused()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, entry);
+    Screen s(window);
+    QPointer<QWidget> w = s.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    bool shown = false, closed = true, boxStayed = false;
+    answerNextMessageBox([&](QMessageBox* box) {
+        shown = true;
+        const QPointer<QMessageBox> open = box;
+        closed = w->windowHandle()->close();
+        Screen::flush();  // where a closed window would be deleted, in the box's own event loop
+        boxStayed = open && open->isVisible() && w && w->isVisible() && s.window() == w;
+    });
+    if (entry < 0)
+        QTest::mouseClick(s.widget(control), Qt::LeftButton);
+    else
+        s.nav.pick(control, entry);
+    QVERIFY(shown);
+    QVERIFY(!closed);
+    QVERIFY(boxStayed);
+    QVERIFY(s.nav.running());
+    QCOMPARE(s.nav.current()->name(), window);
+    QCOMPARE(s.window(), w.data());
+    QVERIFY(w->isVisible());
+    Screen::flush();
+    QVERIFY(w);
+
+    w->windowHandle()->close();
+    QVERIFY(!s.nav.running());
     Screen::flush();
     QVERIFY(!w);
 }
