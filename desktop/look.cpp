@@ -2,6 +2,7 @@
 #include "widgets.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -204,6 +205,7 @@ void prepareApplication()
     const Control::FontKey k = Control::standardFont();
     QApplication::setFont(font(k.pt, k.bold, k.italic, k.underline));
     QApplication::setQuitOnLastWindowClosed(false);
+    QAccessible::installFactory(accessibleOptionButton);
 }
 
 }  // namespace Look

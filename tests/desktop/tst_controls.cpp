@@ -5,6 +5,7 @@
 #include "common/farger.h"
 #include "desktop/look.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -152,6 +153,14 @@ void TestControls::controlsAreTheirKinds()
     QCOMPARE(s.window()->childAt(s.widget("lblFeil")->geometry().center()), s.widget("lblFeil"));
     QVERIFY(QTest::qWaitForWindowActive(s.window()));
     QCOMPARE(QApplication::focusWidget(), s.widget("Text1"));  // first in the tab order
+    // What assistive technology is told each control is.
+    const std::pair<const char*, QAccessible::Role> roles[] = {
+        {"lblTekst", QAccessible::StaticText}, {"Text1", QAccessible::EditableText},
+        {"cmdOk", QAccessible::Button},        {"Check1", QAccessible::CheckBox},
+        {"Option1", QAccessible::RadioButton}, {"Combo1", QAccessible::ComboBox},
+    };
+    for (const auto& [name, role] : roles)
+        QCOMPARE(QAccessible::queryAccessibleInterface(s.widget(name))->role(), role);
 }
 
 void TestControls::typingReachesTheModel()
