@@ -158,27 +158,15 @@ void Frontend::opened(Form& form)
     form.focusRequest.clear();
     sweep(form);
     place(form);
-    releaseClosedWindow();
-    // Activated before it is mapped, so that the window is painted once, already active.
-    w->activateWindow();
     w->show();
+    // The program makes its window active itself, for where no window manager does (a kiosk
+    // session, a bare X server): only an active window has a focused control, and only that
+    // reaches assistive technology. A window that is not mapped yet cannot take the focus; Qt
+    // asks for it as soon as the window is mapped, and a window manager that has made the window
+    // active already leaves it as it is. Headless, the window is active as it is shown.
+    w->activateWindow();
     if (QWidget* f = first ? m_byName.value(first->name) : nullptr)
         f->setFocus(Qt::OtherFocusReason);
-}
-
-// Just before a new window is shown and draws its picture: the window closed before it gives up
-// its own, so that the new one takes the same memory and the system need not hand out and clear
-// a fresh picture at every opening. That is only where the program keeps its windows' pictures in
-// memory of its own. Under a display server (X11, Wayland) they are memory shared with the
-// server, and taking the closed window down first would only make the server do that before it
-// can show the new one; there the closed window goes when it is deleted.
-void Frontend::releaseClosedWindow()
-{
-    static const bool ownPictures = !QGuiApplication::platformName().startsWith(QLatin1String("xcb")) &&
-                                    !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    if (FormWindow* w = m_closed; w && ownPictures)
-        w->releaseSurface();
-    m_closed = nullptr;
 }
 
 // Once the new window is on the screen. When what the closed windows left free adds up to more
@@ -324,8 +312,9 @@ void Frontend::closed(Form& form)
     Q_UNUSED(form);
     if (FormWindow* w = m_window) {
         w->hide();
-        w->deleteLater();  // the running handler may sit on one of its widgets
-        m_closed = w;
+        // The running handler may sit on one of its widgets. The window and its place on the
+        // screen go together once the handler has returned, headless as under a display server.
+        w->deleteLater();
     }
     m_window = nullptr;
     m_shown.clear();
@@ -561,4 +550,8 @@ void Frontend::showMessage(const Melding& m)
     box->exec();
     m_box = outer;
     delete box.data();
+    // The window under the box becomes active again; where no window manager gives it back the
+    // focus, the focus would otherwise stay with the box that has gone.
+    if (m_window)
+        m_window->activateWindow();
 }

@@ -57,15 +57,12 @@ private:
     static Control::FontKey windowFont(const Form& form);
     void place(const Form& form);
     bool isCurrent(const QWidget* window) const;
-    void releaseClosedWindow();
     void giveBackFreeMemory();
 
     Navigator& m_nav;
     QPointer<FormWindow> m_window;
     // The message box on the screen, while one is.
     QPointer<QMessageBox> m_box;
-    // The window closed last, until the next one is shown.
-    QPointer<FormWindow> m_closed;
     std::vector<Shown> m_shown;
     QHash<QString, QWidget*> m_byName;
     Farge m_formColour = 0;

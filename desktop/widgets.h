@@ -25,9 +25,6 @@ public:
     // its controls do not inherit it and a change of it passes on to none of them.
     void setBackground(const QColor& colour);
     QColor background() const { return m_background; }
-    // Gives up the window's place on the screen and its picture. For a window that has left the
-    // screen for good and only waits to be deleted.
-    void releaseSurface() { destroy(true, true); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -224,8 +224,8 @@ void TestControls::closedWidgetsReportNothing()
 }
 
 // A close that reaches the window just closed, before its deletion, neither ends the program
-// nor closes the window that took its place. Headless, where the program keeps its windows'
-// pictures itself, the closed window has given up its own by the time the new one shows.
+// nor closes the window that took its place. The closed window keeps its native window until it
+// is deleted, headless as under a display server.
 void TestControls::lateCloseOfClosedWindow()
 {
     PrøveScreen s;
@@ -233,7 +233,7 @@ void TestControls::lateCloseOfClosedWindow()
     QVERIFY(before->windowHandle());
     QTest::mouseClick(s.widget("cmdIgjen"), Qt::LeftButton);
     QVERIFY(before && before->isHidden());
-    QVERIFY(!before->windowHandle());
+    QVERIFY(before->windowHandle());
     QCloseEvent close;
     QApplication::sendEvent(before, &close);
     QVERIFY(s.nav.running());

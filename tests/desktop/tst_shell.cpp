@@ -6,11 +6,44 @@
 #include "desktop/look.h"
 #include "desktop/widgets.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+
+namespace {
+
+// The control that Qt's accessibility layer tells assistive technology has the focus: the focused
+// control of the application's focused window, as long as it says that it is focused.
+QString focusedForAssistiveTechnology()
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(qApp);
+    for (QAccessibleInterface* next = i ? i->focusChild() : nullptr; next && next != i; next = next->focusChild())
+        i = next;
+    if (!i || i->role() == QAccessible::Application || !i->state().focused || !i->object())
+        return QString();
+    return i->object()->objectName();
+}
+
+// Runs the event loop, as the program runs it, until done() holds or five seconds have passed.
+template <class Done> bool runLoopUntil(Done done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+}  // namespace
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -36,6 +69,7 @@ private slots:
     void windowOpensInItsPlace_data();
     void windowOpensInItsPlace();
     void clickNavigates();
+    void openedWindowBecomesActiveInTheEventLoop();
     void exerciseWindowsComeOnceTheMenuIsShown();
     void enterClicksTheFocusedButton();
     void tabFollowsTheModelsOrder_data();
@@ -282,6 +316,36 @@ void TestShell::clickNavigates()
     for (QWidget* w : QApplication::topLevelWidgets())
         shown += w->isVisible();
     QCOMPARE(shown, 1);
+}
+
+// In the event loop, as the learner has it: the window a click closes leaves the screen but stays
+// whole, its native window too, until the loop deletes it after the click; the window opened in
+// its place becomes the active window with its first control focused, which is what assistive
+// technology is told has the focus, at the start, at the opening and after Tab.
+void TestShell::openedWindowBecomesActiveInTheEventLoop()
+{
+    Screen s;
+    QVERIFY(runLoopUntil([&] { return QApplication::activeWindow() == s.window(); }));
+    QCOMPARE(QApplication::focusWidget(), s.widget("cmdA"));
+    QCOMPARE(focusedForAssistiveTechnology(), QStringLiteral("cmdA"));
+
+    QPointer<QWidget> menu = s.window();
+    QPointer<QWidget> opened;
+    bool keptUntilDeleted = false;
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(s.widget("cmdA"), Qt::LeftButton);
+        keptUntilDeleted = menu && menu->isHidden() && menu->windowHandle();
+        opened = s.window();
+    });
+    QVERIFY(runLoopUntil([&] { return opened && !menu && QApplication::activeWindow() == opened; }));
+    QVERIFY(keptUntilDeleted);
+    QCOMPARE(opened->objectName(), QStringLiteral("frmA"));
+    QCOMPARE(QApplication::focusWidget(), s.widget("Command1"));
+    QCOMPARE(focusedForAssistiveTechnology(), QStringLiteral("Command1"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), s.widget("Command11"));
+    QCOMPARE(focusedForAssistiveTechnology(), QStringLiteral("Command11"));
 }
 
 // As the program starts: the menus are there at once, the exercise windows once the main menu
