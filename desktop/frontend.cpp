@@ -127,11 +127,16 @@ void Frontend::opened(Form& form)
         w->setFont(font(m_windowFont));
     const QSize size(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
     // A resizable window opens at its designed size and grows or shrinks around its controls,
-    // which keep their places; every other window keeps its size.
-    if (form.resizable)
+    // which keep their places, up to the size of the desktop's screens (or its designed size,
+    // where that is larger): larger than that nobody sees it, and its picture would grow with it.
+    // Every other window keeps its size.
+    if (form.resizable) {
         w->resize(size);
-    else
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            w->setMaximumSize(size.expandedTo(screen->availableVirtualGeometry().size()));
+    } else {
         w->setFixedSize(size);
+    }
     m_window = w;
     m_shown.clear();
     m_byName.clear();
