@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -107,6 +108,7 @@ private slots:
 
     void controlsAreTheirKinds();
     void typingReachesTheModel();
+    void textBoxesTakeAnyLength();
     void enterInATextBoxClicksNothing();
     void closedWidgetsReportNothing();
     void lateCloseOfClosedWindow();
@@ -180,6 +182,22 @@ void TestControls::typingReachesTheModel()
     QCOMPARE(e->cursorPosition(), 2);
     QTest::keyClicks(e, "x");
     QCOMPARE(s["Text1"].text, QString::fromUtf8("BÅxTAR"));
+}
+
+// A learner's answer of any length reaches the model whole, and what the model writes back is
+// shown whole: no text box stops at Qt's usual 32 767 characters.
+void TestControls::textBoxesTakeAnyLength()
+{
+    PrøveScreen s;
+    auto* e = s.widget<QLineEdit>("Text1");
+    const QString answer = QStringLiteral("eit langt svar ").repeated(3000);  // 45 000 characters
+    QInputMethodEvent paste;
+    paste.setCommitString(answer);
+    QApplication::sendEvent(e, &paste);
+    QCOMPARE(s["Text1"].text.size(), answer.size());
+    QCOMPARE(e->text(), answer);
+    s.nav.click("cmdOk");  // writes the text back in capitals
+    QCOMPARE(e->text(), answer.toUpper());
 }
 
 void TestControls::enterInATextBoxClicksNothing()

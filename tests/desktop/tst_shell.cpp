@@ -75,6 +75,8 @@ private slots:
     void tabFollowsTheModelsOrder_data();
     void tabFollowsTheModelsOrder();
     void frameCloseEndsTheProgram();
+    void programEndEndsTheEventLoop_data();
+    void programEndEndsTheEventLoop();
     void closeUnderTheMessageBoxIsRefused_data();
     void closeUnderTheMessageBoxIsRefused();
     void everyWindowOpensAndCloses();
@@ -410,6 +412,35 @@ void TestShell::frameCloseEndsTheProgram()
     QVERIFY(w->isHidden());
     Screen::flush();
     QVERIFY(!w);
+}
+
+// The program's event loop returns, and so the program ends, after "Avslutt" and after the close
+// box of the main menu.
+void TestShell::programEndEndsTheEventLoop_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Avslutt") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestShell::programEndEndsTheEventLoop()
+{
+    QFETCH(bool, closeBox);
+    Screen s;
+    QCOMPARE(s.widget<QPushButton>("cmdAvslutt")->text(), QStringLiteral("Avslutt"));
+    QTimer::singleShot(0, [&] {
+        if (closeBox)
+            s.window()->windowHandle()->close();
+        else
+            QTest::mouseClick(s.widget("cmdAvslutt"), Qt::LeftButton);
+    });
+    // A loop that does not return by itself is ended after five seconds, with another code.
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stop.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!s.nav.running());
 }
 
 // A window asked to close while its message box is open (by another program, or a session
