@@ -182,9 +182,9 @@ void prepareApplication()
     // Every opening makes a new window with a new picture of a megabyte or two. Where the program
     // keeps the pictures itself, they come from the heap, where the pictures of the windows closed
     // before leave the room the next ones need; a picture mapped on its own would be handed out
-    // and cleared afresh by the system every time. What lies
-    // free goes back to the system when the program gives it back (Frontend::giveBackFreeMemory),
-    // not whenever the top of the heap happens to be free.
+    // and cleared afresh by the system every time. What lies free goes back to the system when
+    // the program gives it back (Frontend::giveBackFreeMemory), not whenever the top of the heap
+    // happens to be free.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
 #endif
