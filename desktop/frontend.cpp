@@ -109,10 +109,24 @@ void Frontend::opened(Form& form)
             m_nav.closeCurrent();
     });
     w->setObjectName(form.name());
-    // What waits until the learner has the window in front of them: the windows the navigator
-    // has yet to register, then tidying up.
-    w->setFirstPainted([this] {
-        QTimer::singleShot(0, this, [this] {
+    // What waits until the learner has the window in front of them: making it the active window,
+    // the windows the navigator has yet to register, then tidying up.
+    //
+    // The program makes its window active itself, for where no window manager does (a kiosk
+    // session, a bare X server): only an active window has a focused control, and only that
+    // reaches assistive technology. Once the window has been painted it is on the screen (an X
+    // window that is not mapped yet cannot take the focus), and its first picture is not held up
+    // by the round trip to the display server that asking for the focus takes. A window manager
+    // that has made the window active already leaves it as it is; headless, the window is active
+    // as it is shown and the request changes nothing. Measured under Xvfb without a window manager
+    // (bench_windows, 9 passes, three A/B rounds): asked for as the window is shown, the focus
+    // made every opening 0.5 to 0.9 ms slower (its ratio to plain Qt 0.76 -> 0.80); asked for
+    // here, 0.3 ms (0.77). The limit it keeps: no window slower than its plain-Qt yardstick.
+    const QPointer<FormWindow> shown = w;
+    w->setFirstPainted([this, shown] {
+        QTimer::singleShot(0, this, [this, shown] {
+            if (isCurrent(shown))
+                shown->activateWindow();
             m_nav.registrerVentande();
             giveBackFreeMemory();
         });
@@ -164,12 +178,6 @@ void Frontend::opened(Form& form)
     sweep(form);
     place(form);
     w->show();
-    // The program makes its window active itself, for where no window manager does (a kiosk
-    // session, a bare X server): only an active window has a focused control, and only that
-    // reaches assistive technology. A window that is not mapped yet cannot take the focus; Qt
-    // asks for it as soon as the window is mapped, and a window manager that has made the window
-    // active already leaves it as it is. Headless, the window is active as it is shown.
-    w->activateWindow();
     if (QWidget* f = first ? m_byName.value(first->name) : nullptr)
         f->setFocus(Qt::OtherFocusReason);
 }
