@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <limits>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -97,17 +98,35 @@ QWidget* Frontend::widget(const QString& control) const { return m_byName.value(
 void Frontend::opened(Form& form)
 {
     auto* w = new FormWindow;
-    // Only the window on the screen closes the model's window: a close that reaches a window
-    // already closed and waiting for deletion does nothing.
+    // Only the window on the screen closes the model's window, and only while no message box is
+    // open over it. A close that reaches a window already closed and waiting for deletion does
+    // nothing. A close under the box (from a program or a session manager; Qt itself keeps the
+    // frame's close box from a window under a modal box) is refused: the handler that showed the
+    // box goes on with this window's controls once the box is answered, and a close put off until
+    // then could close a window that handler has opened meanwhile. The close returns false.
     w->setCloseRequested([this, w] {
-        if (isCurrent(w))
+        if (isCurrent(w) && !m_box)
             m_nav.closeCurrent();
     });
     w->setObjectName(form.name());
-    // What waits until the learner has the window in front of them: the windows the navigator
-    // has yet to register, then tidying up.
-    w->setFirstPainted([this] {
-        QTimer::singleShot(0, this, [this] {
+    // What waits until the learner has the window in front of them: making it the active window,
+    // the windows the navigator has yet to register, then tidying up.
+    //
+    // The program makes its window active itself, for where no window manager does (a kiosk
+    // session, a bare X server): only an active window has a focused control, and only that
+    // reaches assistive technology. Once the window has been painted it is on the screen (an X
+    // window that is not mapped yet cannot take the focus), and its first picture is not held up
+    // by the round trip to the display server that asking for the focus takes. A window manager
+    // that has made the window active already leaves it as it is; headless, the window is active
+    // as it is shown and the request changes nothing. Measured under Xvfb without a window manager
+    // (bench_windows, 9 passes, three A/B rounds): asked for as the window is shown, the focus
+    // made every opening 0.5 to 0.9 ms slower (its ratio to plain Qt 0.76 -> 0.80); asked for
+    // here, 0.3 ms (0.77). The limit it keeps: no window slower than its plain-Qt yardstick.
+    const QPointer<FormWindow> shown = w;
+    w->setFirstPainted([this, shown] {
+        QTimer::singleShot(0, this, [this, shown] {
+            if (isCurrent(shown))
+                shown->activateWindow();
             m_nav.addPending();
             giveBackFreeMemory();
         });
@@ -122,11 +141,16 @@ void Frontend::opened(Form& form)
         w->setFont(font(m_windowFont));
     const QSize size(Look::pixels(form.clientWidth), Look::pixels(form.clientHeight));
     // A resizable window opens at its designed size and grows or shrinks around its controls,
-    // which keep their places; every other window keeps its size.
-    if (form.resizable)
+    // which keep their places, up to the size of the desktop's screens (or its designed size,
+    // where that is larger): larger than that nobody sees it, and its picture would grow with it.
+    // Every other window keeps its size.
+    if (form.resizable) {
         w->resize(size);
-    else
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            w->setMaximumSize(size.expandedTo(screen->availableVirtualGeometry().size()));
+    } else {
         w->setFixedSize(size);
+    }
     m_window = w;
     m_shown.clear();
     m_byName.clear();
@@ -153,27 +177,9 @@ void Frontend::opened(Form& form)
     form.focusRequest.clear();
     sweep(form);
     place(form);
-    releaseClosedWindow();
-    // Activated before it is mapped, so that the window is painted once, already active.
-    w->activateWindow();
     w->show();
     if (QWidget* f = first ? m_byName.value(first->name) : nullptr)
         f->setFocus(Qt::OtherFocusReason);
-}
-
-// Just before a new window is shown and draws its picture: the window closed before it gives up
-// its own, so that the new one takes the same memory and the system need not hand out and clear
-// a fresh picture at every opening. That is only where the program keeps its windows' pictures in
-// memory of its own. Under a display server (X11, Wayland) they are memory shared with the
-// server, and taking the closed window down first would only make the server do that before it
-// can show the new one; there the closed window goes when it is deleted.
-void Frontend::releaseClosedWindow()
-{
-    static const bool ownPictures = !QGuiApplication::platformName().startsWith(QLatin1String("xcb")) &&
-                                    !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    if (FormWindow* w = m_closed; w && ownPictures)
-        w->releaseSurface();
-    m_closed = nullptr;
 }
 
 // Once the new window is on the screen. When what the closed windows left free adds up to more
@@ -319,8 +325,9 @@ void Frontend::closed(Form& form)
     Q_UNUSED(form);
     if (FormWindow* w = m_window) {
         w->hide();
-        w->deleteLater();  // the running handler may sit on one of its widgets
-        m_closed = w;
+        // The running handler may sit on one of its widgets. The window and its place on the
+        // screen go together once the handler has returned, headless as under a display server.
+        w->deleteLater();
     }
     m_window = nullptr;
     m_shown.clear();
@@ -546,8 +553,18 @@ void Frontend::showMessage(const Melding& m)
     case Meldingsikon::Info: icon = QMessageBox::Information; break;
     }
     // Modal over the open window; as a window of its own it takes none of that window's colours.
-    QMessageBox box(icon, m.tittel, shownText(m.prompt), QMessageBox::Ok, m_window.data());
-    box.setTextFormat(Qt::PlainText);
-    box.setFont(Look::messageFont());
-    box.exec();
+    // On the heap: should the window go while the box is open, it takes the box with it, and
+    // the box's own event loop then ends instead of a box on the stack being freed twice.
+    QPointer<QMessageBox> box =
+        new QMessageBox(icon, m.tittel, shownText(m.prompt), QMessageBox::Ok, m_window.data());
+    box->setTextFormat(Qt::PlainText);
+    box->setFont(Look::messageFont());
+    const QPointer<QMessageBox> outer = std::exchange(m_box, box);
+    box->exec();
+    m_box = outer;
+    delete box.data();
+    // The window under the box becomes active again; where no window manager gives it back the
+    // focus, the focus would otherwise stay with the box that has gone.
+    if (m_window)
+        m_window->activateWindow();
 }

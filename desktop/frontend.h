@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 class FormWindow;
 
@@ -56,13 +57,12 @@ private:
     static Control::FontKey windowFont(const Form& form);
     void place(const Form& form);
     bool isCurrent(const QWidget* window) const;
-    void releaseClosedWindow();
     void giveBackFreeMemory();
 
     Navigator& m_nav;
     QPointer<FormWindow> m_window;
-    // The window closed last, until the next one is shown.
-    QPointer<FormWindow> m_closed;
+    // The message box on the screen, while one is.
+    QPointer<QMessageBox> m_box;
     std::vector<Shown> m_shown;
     QHash<QString, QWidget*> m_byName;
     Farge m_formColour = 0;

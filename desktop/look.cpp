@@ -2,6 +2,7 @@
 #include "widgets.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -179,11 +180,11 @@ void prepareApplication()
     done = true;
 #ifdef __GLIBC__
     // Every opening makes a new window with a new picture of a megabyte or two. Where the program
-    // keeps the pictures itself, they come from the heap, where the picture of the window closed
-    // before leaves the room the next one needs (see Frontend::releaseClosedWindow); a picture
-    // mapped on its own would be handed out and cleared afresh by the system every time. What lies
-    // free goes back to the system when the program gives it back (Frontend::giveBackFreeMemory),
-    // not whenever the top of the heap happens to be free.
+    // keeps the pictures itself, they come from the heap, where the pictures of the windows closed
+    // before leave the room the next ones need; a picture mapped on its own would be handed out
+    // and cleared afresh by the system every time. What lies free goes back to the system when
+    // the program gives it back (Frontend::giveBackFreeMemory), not whenever the top of the heap
+    // happens to be free.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
 #endif
@@ -204,6 +205,7 @@ void prepareApplication()
     const Control::FontKey k = Control::standardFont();
     QApplication::setFont(font(k.pt, k.bold, k.italic, k.underline));
     QApplication::setQuitOnLastWindowClosed(false);
+    QAccessible::installFactory(accessibleOptionButton);
 }
 
 }  // namespace Look

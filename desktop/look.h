@@ -30,7 +30,8 @@ QColor colour(Farge farge);
 void sameWhenInactive(QPalette& palette, QPalette::ColorRole role);
 
 // Fusion, a palette that is the same in active and inactive windows, the program's font,
-// and no quitting on the last window: the navigator decides when the program ends.
+// no quitting on the last window (the navigator decides when the program ends), and option
+// buttons that assistive technology knows as such.
 void prepareApplication();
 
 }  // namespace Look

@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCompleter>
@@ -130,6 +131,65 @@ void OptionButton::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: focusNextPrevChild(true); break;
     default: WholeBoxButton::keyPressEvent(event); break;
     }
+}
+
+namespace {
+
+class OptionButtonInterface : public QAccessibleWidget {
+public:
+    explicit OptionButtonInterface(OptionButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        // The caption as it reads: the "&" before a shortcut letter is not read, "&&" is one "&".
+        const QString caption = button()->text();
+        QString name;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption.at(i) == u'&' && i + 1 < caption.size())
+                ++i;
+            name += caption.at(i);
+        }
+        return name;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        s.pressed = button()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction();
+        return names << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() || action == pressAction()) {
+            if (widget()->isEnabled())
+                button()->click();  // as the learner's click: it selects and reaches the model
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+}  // namespace
+
+QAccessibleInterface* accessibleOptionButton(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("OptionButton"))
+        if (auto* b = qobject_cast<OptionButton*>(object))
+            return new OptionButtonInterface(b);
+    return nullptr;
 }
 
 void CaretLineEdit::focusInEvent(QFocusEvent* event)

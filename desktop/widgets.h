@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <functional>
 
+class QAccessibleInterface;
+
 // A top-level window of the program. Its frame's close box does not close it: it asks the
 // navigator, which closes the window like any other.
 class FormWindow : public QWidget {
@@ -23,9 +25,6 @@ public:
     // its controls do not inherit it and a change of it passes on to none of them.
     void setBackground(const QColor& colour);
     QColor background() const { return m_background; }
-    // Gives up the window's place on the screen and its picture. For a window that has left the
-    // screen for good and only waits to be deleted.
-    void releaseSurface() { destroy(true, true); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,7 +110,9 @@ using CheckBox = WholeBoxButton<QCheckBox>;
 // window's tab order. A click or Space selects the button and never clears it, and the arrow
 // keys move the focus along the tab order, as Tab and Shift+Tab do, without selecting anything,
 // so that passing over a line writes nothing into its gap.
+// To assistive technology it is a radio button (see accessibleOptionButton).
 class OptionButton : public WholeBoxButton<QRadioButton> {
+    Q_OBJECT
 public:
     explicit OptionButton(QWidget* parent) : WholeBoxButton(parent) {}
 
@@ -119,6 +120,13 @@ protected:
     void nextCheckState() override { setChecked(true); }
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// What assistive technology is told of an option button, for QAccessible::installFactory. Qt
+// reports a checkable button that is not auto-exclusive as a check box; the program's option
+// buttons are kept exclusive by the model instead, and are radio buttons all the same. The rest
+// is what Qt tells of any button: its caption, whether it is checked, and its action, which
+// selects it as a click does.
+QAccessibleInterface* accessibleOptionButton(const QString& className, QObject* object);
 
 // A text box that selects nothing when it is reached by Tab: the caret goes after the last
 // character instead. A click puts the caret where it falls, as in any text box.

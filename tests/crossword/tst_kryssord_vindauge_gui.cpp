@@ -1,6 +1,6 @@
-// The crossword window on the screen: it can be resized and maximised while every control keeps
-// its place, Tab runs through the boxes and round again, typing stays in its box, and Enter in
-// a box runs nothing.
+// The crossword window on the screen: it can be resized, up to the size of the screens, and
+// maximised while every control keeps its place, Tab runs through the boxes and round again,
+// typing stays in its box, and Enter in a box runs nothing.
 #include "desktop/look.h"
 #include "desktop/support.h"
 #include "exercises/crossword/kryssord_innhald.h"
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -42,9 +43,14 @@ private slots:
         const QMap<QString, QRect> før = plassar(s);
         QCOMPARE(før.value(QStringLiteral("Text7")), Look::pixelRect({4200, 1395, 360, 360}));
 
-        w->resize(designa + QSize(200, 150));
-        QCOMPARE(w->size(), designa + QSize(200, 150));
+        // It grows as far as the screens reach, and no further.
+        const QSize skjerm = QGuiApplication::primaryScreen()->availableVirtualGeometry().size();
+        QVERIFY(skjerm.width() > designa.width() && skjerm.height() > designa.height());
+        w->resize(skjerm - QSize(1, 1));
+        QCOMPARE(w->size(), skjerm - QSize(1, 1));
         QCOMPARE(plassar(s), før);
+        w->resize(32000, 32000);
+        QCOMPARE(w->size(), skjerm);
         w->resize(designa - QSize(300, 200));
         QCOMPARE(w->size(), designa - QSize(300, 200));
         QCOMPARE(plassar(s), før);

@@ -5,9 +5,11 @@
 #include "common/farger.h"
 #include "desktop/look.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -106,6 +108,7 @@ private slots:
 
     void controlsAreTheirKinds();
     void typingReachesTheModel();
+    void textBoxesTakeAnyLength();
     void enterInATextBoxClicksNothing();
     void closedWidgetsReportNothing();
     void lateCloseOfClosedWindow();
@@ -152,6 +155,14 @@ void TestControls::controlsAreTheirKinds()
     QCOMPARE(s.window()->childAt(s.widget("lblFeil")->geometry().center()), s.widget("lblFeil"));
     QVERIFY(QTest::qWaitForWindowActive(s.window()));
     QCOMPARE(QApplication::focusWidget(), s.widget("Text1"));  // first in the tab order
+    // What assistive technology is told each control is.
+    const std::pair<const char*, QAccessible::Role> roles[] = {
+        {"lblTekst", QAccessible::StaticText}, {"Text1", QAccessible::EditableText},
+        {"cmdOk", QAccessible::Button},        {"Check1", QAccessible::CheckBox},
+        {"Option1", QAccessible::RadioButton}, {"Combo1", QAccessible::ComboBox},
+    };
+    for (const auto& [name, role] : roles)
+        QCOMPARE(QAccessible::queryAccessibleInterface(s.widget(name))->role(), role);
 }
 
 void TestControls::typingReachesTheModel()
@@ -171,6 +182,22 @@ void TestControls::typingReachesTheModel()
     QCOMPARE(e->cursorPosition(), 2);
     QTest::keyClicks(e, "x");
     QCOMPARE(s["Text1"].text, QString::fromUtf8("BÅxTAR"));
+}
+
+// A learner's answer of any length reaches the model whole, and what the model writes back is
+// shown whole: no text box stops at Qt's usual 32 767 characters.
+void TestControls::textBoxesTakeAnyLength()
+{
+    PrøveScreen s;
+    auto* e = s.widget<QLineEdit>("Text1");
+    const QString answer = QStringLiteral("eit langt svar ").repeated(3000);  // 45 000 characters
+    QInputMethodEvent paste;
+    paste.setCommitString(answer);
+    QApplication::sendEvent(e, &paste);
+    QCOMPARE(s["Text1"].text.size(), answer.size());
+    QCOMPARE(e->text(), answer);
+    s.nav.click("cmdOk");  // writes the text back in capitals
+    QCOMPARE(e->text(), answer.toUpper());
 }
 
 void TestControls::enterInATextBoxClicksNothing()
@@ -215,8 +242,8 @@ void TestControls::closedWidgetsReportNothing()
 }
 
 // A close that reaches the window just closed, before its deletion, neither ends the program
-// nor closes the window that took its place. Headless, where the program keeps its windows'
-// pictures itself, the closed window has given up its own by the time the new one shows.
+// nor closes the window that took its place. The closed window keeps its native window until it
+// is deleted, headless as under a display server.
 void TestControls::lateCloseOfClosedWindow()
 {
     PrøveScreen s;
@@ -224,7 +251,7 @@ void TestControls::lateCloseOfClosedWindow()
     QVERIFY(before->windowHandle());
     QTest::mouseClick(s.widget("cmdIgjen"), Qt::LeftButton);
     QVERIFY(before && before->isHidden());
-    QVERIFY(!before->windowHandle());
+    QVERIFY(before->windowHandle());
     QCloseEvent close;
     QApplication::sendEvent(before, &close);
     QVERIFY(s.nav.running());

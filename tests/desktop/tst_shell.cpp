@@ -6,11 +6,44 @@
 #include "desktop/look.h"
 #include "desktop/widgets.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+
+namespace {
+
+// The control that Qt's accessibility layer tells assistive technology has the focus: the focused
+// control of the application's focused window, as long as it says that it is focused.
+QString focusedForAssistiveTechnology()
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(qApp);
+    for (QAccessibleInterface* next = i ? i->focusChild() : nullptr; next && next != i; next = next->focusChild())
+        i = next;
+    if (!i || i->role() == QAccessible::Application || !i->state().focused || !i->object())
+        return QString();
+    return i->object()->objectName();
+}
+
+// Runs the event loop, as the program runs it, until done() holds or five seconds have passed.
+template <class Done> bool runLoopUntil(Done done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+}  // namespace
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -36,11 +69,16 @@ private slots:
     void windowOpensInItsPlace_data();
     void windowOpensInItsPlace();
     void clickNavigates();
+    void openedWindowBecomesActiveInTheEventLoop();
     void exerciseWindowsComeOnceTheMenuIsShown();
     void enterClicksTheFocusedButton();
     void tabFollowsTheModelsOrder_data();
     void tabFollowsTheModelsOrder();
     void frameCloseEndsTheProgram();
+    void programEndEndsTheEventLoop_data();
+    void programEndEndsTheEventLoop();
+    void closeUnderTheMessageBoxIsRefused_data();
+    void closeUnderTheMessageBoxIsRefused();
     void everyWindowOpensAndCloses();
 };
 
@@ -282,6 +320,36 @@ void TestShell::clickNavigates()
     QCOMPARE(shown, 1);
 }
 
+// In the event loop, as the learner has it: the window a click closes leaves the screen but stays
+// whole, its native window too, until the loop deletes it after the click; the window opened in
+// its place becomes the active window with its first control focused, which is what assistive
+// technology is told has the focus, at the start, at the opening and after Tab.
+void TestShell::openedWindowBecomesActiveInTheEventLoop()
+{
+    Screen s;
+    QVERIFY(runLoopUntil([&] { return QApplication::activeWindow() == s.window(); }));
+    QCOMPARE(QApplication::focusWidget(), s.widget("cmdA"));
+    QCOMPARE(focusedForAssistiveTechnology(), QStringLiteral("cmdA"));
+
+    QPointer<QWidget> menu = s.window();
+    QPointer<QWidget> opened;
+    bool keptUntilDeleted = false;
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(s.widget("cmdA"), Qt::LeftButton);
+        keptUntilDeleted = menu && menu->isHidden() && menu->windowHandle();
+        opened = s.window();
+    });
+    QVERIFY(runLoopUntil([&] { return opened && !menu && QApplication::activeWindow() == opened; }));
+    QVERIFY(keptUntilDeleted);
+    QCOMPARE(opened->objectName(), QStringLiteral("frmA"));
+    QCOMPARE(QApplication::focusWidget(), s.widget("Command1"));
+    QCOMPARE(focusedForAssistiveTechnology(), QStringLiteral("Command1"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), s.widget("Command11"));
+    QCOMPARE(focusedForAssistiveTechnology(), QStringLiteral("Command11"));
+}
+
 // As the program starts: the menus are there at once, the exercise windows once the main menu
 // is on the screen, ready before a section menu can open one.
 void TestShell::exerciseWindowsComeOnceTheMenuIsShown()
@@ -342,6 +410,94 @@ void TestShell::frameCloseEndsTheProgram()
     QCOMPARE(s.nav.openCount(), 0);
     QVERIFY(!s.window());
     QVERIFY(w->isHidden());
+    Screen::flush();
+    QVERIFY(!w);
+}
+
+// The program's event loop returns, and so the program ends, after "Avslutt" and after the close
+// box of the main menu.
+void TestShell::programEndEndsTheEventLoop_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Avslutt") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestShell::programEndEndsTheEventLoop()
+{
+    QFETCH(bool, closeBox);
+    Screen s;
+    QCOMPARE(s.widget<QPushButton>("cmdAvslutt")->text(), QStringLiteral("Avslutt"));
+    QTimer::singleShot(0, [&] {
+        if (closeBox)
+            s.window()->windowHandle()->close();
+        else
+            QTest::mouseClick(s.widget("cmdAvslutt"), Qt::LeftButton);
+    });
+    // A loop that does not return by itself is ended after five seconds, with another code.
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stop.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!s.nav.running());
+}
+
+// A window asked to close while its message box is open (by another program, or a session
+// manager) stays open, as Qt keeps it open against its frame's close box then: the handler that
+// showed the box goes on with the window once the box is answered. After that it closes as ever.
+void TestShell::closeUnderTheMessageBoxIsRefused_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("entry");  // the entry picked in the list, or -1 where the control is clicked
+    QTest::newRow("gap-fill") << "frmA21" << "cmdOk" << -1;
+    QTest::newRow("noun drill") << "frmAA" << "cmdA" << -1;
+    QTest::newRow("verb drill") << "frmB1" << "cmdA" << -1;
+    QTest::newRow("choice list") << "frmCadjektiv" << "Combo1" << 2;
+    QTest::newRow("comma rules list") << "frmCKomma1" << "Combo1" << 0;
+    QTest::newRow("og/å") << "frmCog1" << "cmdOk" << -1;
+    QTest::newRow("da/når") << "frmCda" << "cmdOk" << -1;
+    QTest::newRow("comma places") << "frmCKomma3" << "cmdOk" << -1;
+    QTest::newRow("writing") << "frmD1" << "Command1" << -1;
+    QTest::newRow("rewriting") << "frmG1" << "Command1" << -1;
+    QTest::newRow("ticking") << "frmE1" << "cmdOk" << -1;
+    QTest::newRow("portrait") << "frmE11" << "cmdPortrett1" << -1;
+    QTest::newRow("crossword") << "frmF1" << "cmdOK" << -1;
+}
+
+void TestShell::closeUnderTheMessageBoxIsRefused()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, entry);
+    Screen s(window);
+    QPointer<QWidget> w = s.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    bool shown = false, closed = true, boxStayed = false;
+    answerNextMessageBox([&](QMessageBox* box) {
+        shown = true;
+        const QPointer<QMessageBox> open = box;
+        closed = w->windowHandle()->close();
+        Screen::flush();  // where a closed window would be deleted, in the box's own event loop
+        boxStayed = open && open->isVisible() && w && w->isVisible() && s.window() == w;
+    });
+    if (entry < 0)
+        QTest::mouseClick(s.widget(control), Qt::LeftButton);
+    else
+        s.nav.pick(control, entry);
+    QVERIFY(shown);
+    QVERIFY(!closed);
+    QVERIFY(boxStayed);
+    QVERIFY(s.nav.running());
+    QCOMPARE(s.nav.current()->name(), window);
+    QCOMPARE(s.window(), w.data());
+    QVERIFY(w->isVisible());
+    Screen::flush();
+    QVERIFY(w);
+
+    w->windowHandle()->close();
+    QVERIFY(!s.nav.running());
     Screen::flush();
     QVERIFY(!w);
 }

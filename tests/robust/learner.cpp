@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextStream>
@@ -53,6 +55,42 @@ QList<QWidget*> programWindows()
         if (w->isVisible() && w->inherits("FormWindow"))
             l << w;
     return l;
+}
+
+// The controls of a window that a click can reach, and among them the buttons and lists.
+QList<QWidget*> shownControls(QWidget* window, QList<QWidget*>* buttons = nullptr)
+{
+    QList<QWidget*> all;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !c->isEnabled() || c->objectName().isEmpty() ||
+            c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        all << c;
+        if (buttons && (qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c)))
+            *buttons << c;
+    }
+    return all;
+}
+
+// A click of the left button (or a double click) at p in the window, delivered as the window
+// system delivers it, and nothing more: QTest's own click on a window runs the event loop after
+// it, which would take the learner's next action along.
+void clickThroughWindowSystem(QWindow* window, QPoint p, bool twice)
+{
+    const QPointF global = window->mapToGlobal(QPointF(p));
+    for (int i = 0; i < (twice ? 2 : 1); ++i) {
+        qt_handleMouseEvent(window, p, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                            ++QTest::lastMouseTimestamp);
+        qt_handleMouseEvent(window, p, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                            ++QTest::lastMouseTimestamp);
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+// A stored "\r" (or "\r\n") is shown as a line break.
+QString shownText(QString s)
+{
+    return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
 QList<QMessageBox*> messageBoxes()
@@ -191,11 +229,9 @@ void Learner::actOnMessageBox(QWidget* w)
 {
     auto* box = static_cast<QMessageBox*>(w);
     const int what = below(10);
-    if (what == 0 && m_program->front->window()) {
-        // The window under the box takes nothing while the box is open.
-        note(QStringLiteral("click on the window under the box"));
-        clickSomewhere(m_program->front->window());
-        return;
+    if (what <= 1 && m_program->front->window()) {
+        ++m_figures.underBox;
+        return what == 0 ? clickUnderBox(box) : closeUnderBox(box);
     }
     ++m_figures.messages;
     switch (what) {
@@ -214,6 +250,42 @@ void Learner::actOnMessageBox(QWidget* w)
             fail(QStringLiteral("a message box without its OK button"));
         break;
     }
+}
+
+// A click on a control of the window under the box, through the window as the window system
+// delivers it: the box keeps it from the window, and nothing in the model changes.
+void Learner::clickUnderBox(QWidget* box)
+{
+    QWidget* window = m_program->front->window();
+    const QList<QWidget*> controls = shownControls(window);
+    QWidget* c = controls.isEmpty() ? window : controls.at(below(int(controls.size())));
+    const QPoint p = c->mapTo(window, QPoint(below(std::max(1, c->width())), below(std::max(1, c->height()))));
+    note(QStringLiteral("click %1 under the box").arg(c->objectName()));
+    const QStringList before = modelState();
+    const QPointer<QWidget> open = box;
+    clickThroughWindowSystem(window->windowHandle(), p, below(8) == 0);
+    if (!open || !open->isVisible())
+        return fail(QStringLiteral("a click on %1 under the message box closed the box").arg(c->objectName()));
+    if (modelState() != before)
+        fail(QStringLiteral("a click on %1 under the message box reached the model").arg(c->objectName()));
+}
+
+// A close of the window under the box, as another program or a session manager asks for it: it
+// is refused, and the window, the box and the model stay as they are.
+void Learner::closeUnderBox(QWidget* box)
+{
+    const QPointer<QWidget> window = m_program->front->window();
+    const QPointer<QWidget> open = box;
+    const QString name = window->objectName();
+    note(QStringLiteral("close %1 under the box").arg(name));
+    const QStringList before = modelState();
+    if (window->windowHandle()->close())
+        return fail(QStringLiteral("a close of %1 under the message box was accepted").arg(name));
+    if (!window || window != m_program->front->window() || !window->isVisible() || !open || !open->isVisible() ||
+        !m_program->nav.running())
+        return fail(QStringLiteral("a close under the message box took the window or the box"));
+    if (modelState() != before)
+        fail(QStringLiteral("a close under the message box changed the model"));
 }
 
 void Learner::actOnPopup(QWidget* popup)
@@ -266,15 +338,8 @@ void Learner::actOnWindow()
     QWidget* window = m_program->front->window();
     if (!window)
         return fail(QStringLiteral("no window on the screen while the program runs"));
-    QList<QWidget*> all, buttons;
-    for (QWidget* c : window->findChildren<QWidget*>()) {
-        if (!c->isVisible() || !c->isEnabled() || c->objectName().isEmpty() ||
-            c->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        all << c;
-        if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c))
-            buttons << c;
-    }
+    QList<QWidget*> buttons;
+    const QList<QWidget*> all = shownControls(window, &buttons);
     const int what = below(100);
     QWidget* focus = QApplication::focusWidget();
     if (what < 45 && !all.isEmpty()) {
@@ -334,6 +399,9 @@ void Learner::check()
         return fail(QStringLiteral("the screen shows %1 but %2 is open")
                         .arg(shownWindows.first()->objectName(), form->name()));
     m_figures.windows.insert(form->name());
+    checkScreenShowsModel(*form);
+    if (m_failed)
+        return;
 
     // No tally wraps: points never exceed the possible points, and no total runs away.
     static const QRegularExpression tally(QStringLiteral("(-?\\d+) poeng av (-?\\d+) moglege"));
@@ -350,4 +418,71 @@ void Learner::check()
                 return fail(QStringLiteral("%1 shows %2").arg(c->name, c->text));
         }
     }
+}
+
+// Every control shows what the model holds: its text, its mark, its entries, whether it is shown
+// and whether it takes input. The front-end writes the model onto the screen after every handler
+// and before every message, and the learner's edits reach the model as they are made, so between
+// two actions the two never differ.
+void Learner::checkScreenShowsModel(const Form& form)
+{
+    for (const auto& c : form.controls()) {
+        QWidget* w = m_program->front->widget(c->name);
+        if (!w)
+            return fail(QStringLiteral("%1 has no widget").arg(c->name));
+        QString shows;
+        switch (c->kind) {
+        case ControlKind::Label: shows = static_cast<QLabel*>(w)->text(); break;
+        case ControlKind::TextBox: shows = static_cast<QLineEdit*>(w)->text(); break;
+        case ControlKind::Button:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton: {
+            auto* b = static_cast<QAbstractButton*>(w);
+            shows = b->text();
+            if (c->kind != ControlKind::Button && b->isChecked() != c->checked)
+                return fail(QStringLiteral("%1 is %2 on the screen but %3 in the model")
+                                .arg(c->name, b->isChecked() ? "ticked" : "clear", c->checked ? "ticked" : "clear"));
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* b = static_cast<QComboBox*>(w);
+            QStringList items;
+            for (int i = 0; i < b->count(); ++i)
+                items << b->itemText(i);
+            if (items != c->items)
+                return fail(QStringLiteral("%1 lists other entries than the model").arg(c->name));
+            shows = b->lineEdit() ? b->lineEdit()->text() : b->currentIndex() >= 0 ? b->currentText() : b->placeholderText();
+            break;
+        }
+        }
+        const QString holds = c->kind == ControlKind::Label ? shownText(c->text) : c->text;
+        if (shows != holds)
+            return fail(QStringLiteral("%1 shows \"%2\" but the model holds \"%3\"").arg(c->name, shown(shows), shown(holds)));
+        if (w->isVisibleTo(w->window()) != c->visible || w->isEnabled() != c->enabled)
+            return fail(QStringLiteral("%1 is shown or enabled otherwise than the model says").arg(c->name));
+    }
+}
+
+// What the model holds of the open window, to compare before and after an action that must
+// change nothing.
+QStringList Learner::modelState() const
+{
+    QStringList state;
+    const Form* form = m_program->nav.current();
+    if (!form)
+        return state;
+    for (const auto& c : form->controls()) {
+        const Control::FontKey f = c->fontKey();
+        state << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                     .arg(c->name, c->text, c->items.join(u'|'))
+                     .arg(c->listIndex)
+                     .arg(c->checked)
+                     .arg(c->visible)
+                     .arg(c->enabled)
+                     .arg(c->foreColor)
+                     .arg(c->backColor)
+              << QStringLiteral("%1 %2 %3 %4").arg(f.pt).arg(f.bold).arg(f.italic).arg(f.underline);
+    }
+    state << form->focusRequest;
+    return state;
 }

@@ -2,8 +2,10 @@
 // A random learner: from a seed, it opens windows through the menus and does only what a learner
 // can do, through events on the real widgets of the program on the screen: clicks anywhere on
 // what is shown, typing, Tab and the other keys, picks in lists, the frame's close box, and
-// answering every message box. After every action it checks what must always hold, and on the
-// first fault prints the seed and its last actions.
+// answering every message box; and, while a box is open, clicks on the controls of the window
+// under it and a close of that window, as another program can ask for. After every action it
+// checks what must always hold (among it, that every control shows what the model holds), and
+// on the first fault prints the seed and its last actions.
 
 #include "app/register.h"
 #include "desktop/frontend.h"
@@ -27,6 +29,7 @@ public:
         long long actions = 0;
         long long runs = 0;      // program runs: a close through the frame ends one
         long long messages = 0;  // message boxes answered
+        long long underBox = 0;  // clicks on, and closes of, the window under an open box
         QSet<QString> windows;   // windows seen open
     };
 
@@ -47,11 +50,15 @@ private:
     void step();
     void act();
     void actOnMessageBox(QWidget* box);
+    void clickUnderBox(QWidget* box);
+    void closeUnderBox(QWidget* box);
     void actOnPopup(QWidget* popup);
     void actOnWindow();
     void typeInto(QWidget* w);
     void clickSomewhere(QWidget* w);
     void check();
+    void checkScreenShowsModel(const Form& form);
+    QStringList modelState() const;
     void fail(const QString& why);
     void note(const QString& action);
 

@@ -31,6 +31,7 @@ int main(int argc, char** argv)
     QTextStream(stdout) << "seed " << seed << ": " << f.actions << " actions in " << QString::number(s, 'f', 1)
                         << " s (" << QString::number(f.actions / s, 'f', 0) << " a second), "
                         << f.windows.size() << " windows visited, " << f.messages << " messages answered, "
+                        << f.underBox << " clicks and closes under a message box, "
                         << f.runs << " program runs" << (ok ? "" : "; FAULT") << "\n";
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "desktop/support.h"
 #include "toval_hjelp.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -99,6 +100,38 @@ private slots:
         QVERIFY(!s.widget("Option23")->font().bold());
         QCOMPARE(s.widget<QLabel>("lbl30")->text(), QString());
         QVERIFY(!s.widget<QLabel>("Label7")->wordWrap());
+    }
+
+    // Assistive technology is told that an option button is an option button (a radio button)
+    // and whether it is selected, and its action selects it as a click does; the comma boxes
+    // stay check boxes.
+    void announcedAsOptionButtons()
+    {
+        Screen s("frmCog1");
+        const QList<QRadioButton*> options = s.window()->findChildren<QRadioButton*>();
+        QCOMPARE(options.size(), 60);
+        for (QRadioButton* b : options) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+            QVERIFY2(a && a->role() == QAccessible::RadioButton, qPrintable(b->objectName()));
+            QVERIFY(a->state().checkable && a->state().focusable);
+            QCOMPARE(a->state().checked, b->isChecked());
+            QCOMPARE(a->text(QAccessible::Name), b->text());
+        }
+        auto* b = s.widget<QRadioButton>("Option6");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        QAccessibleActionInterface* action = a->actionInterface();
+        QVERIFY(action);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        action->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(s["lbl3"].text, QStringLiteral("å"));
+        QVERIFY(b->isChecked() && a->state().checked);
+        // Like a click, it never clears the selected button.
+        action->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(b->isChecked() && a->state().checked);
+        QCOMPARE(s["lbl3"].text, QStringLiteral("å"));
+
+        s.goTo("frmCKomma6");
+        QCOMPARE(QAccessible::queryAccessibleInterface(s.widget("Check13"))->role(), QAccessible::CheckBox);
     }
 
     // The comma pairs and the spelling switch with the mouse.
