@@ -14,9 +14,6 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -110,7 +107,7 @@ void Frontend::opened(Form& form)
     });
     w->setObjectName(form.name());
     // What waits until the learner has the window in front of them: making it the active window,
-    // the windows the navigator has yet to register, then tidying up.
+    // and the windows the navigator has yet to register.
     //
     // The program makes its window active itself, for where no window manager does (a kiosk
     // session, a bare X server): only an active window has a focused control, and only that
@@ -128,7 +125,6 @@ void Frontend::opened(Form& form)
             if (isCurrent(shown))
                 shown->activateWindow();
             m_nav.addPending();
-            giveBackFreeMemory();
         });
     });
     // The window's own colour and the font most controls have, before any control exists: the
@@ -180,17 +176,6 @@ void Frontend::opened(Form& form)
     w->show();
     if (QWidget* f = first ? m_byName.value(first->name) : nullptr)
         f->setFocus(Qt::OtherFocusReason);
-}
-
-// Once the new window is on the screen. When what the closed windows left free adds up to more
-// than a window's picture, it goes back to the system, so that moving from window to window does
-// not make the program grow; below that it stays, for the next window to reuse.
-void Frontend::giveBackFreeMemory()
-{
-#ifdef __GLIBC__
-    if (mallinfo2().fordblks > 2 * 1024 * 1024)
-        malloc_trim(0);
-#endif
 }
 
 // The font that spares the window's controls the most font changes. A list counts for more than

@@ -16,6 +16,20 @@
 #include <QWheelEvent>
 #include <utility>
 
+namespace {
+
+// The shared palette, in the colour group the widget's own is in (disabled, or the window
+// inactive): the group is the palette object's own, and choosing it leaves the shared colours
+// and the key the style keeps its pictures under as they are.
+QPalette styleCopy(const QPalette& shared, const QPalette& own)
+{
+    QPalette p = shared;
+    p.setCurrentColorGroup(own.currentColorGroup());
+    return p;
+}
+
+}  // namespace
+
 FormWindow::FormWindow() : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -68,7 +82,7 @@ void WrapButton::paintEvent(QPaintEvent*)
     QStyleOptionButton opt;
     initStyleOption(&opt);
     if (m_hasStylePalette)
-        opt.palette = m_stylePalette;
+        opt.palette = styleCopy(m_stylePalette, opt.palette);
     const QString caption = opt.text;
     opt.text.clear();
     p.drawControl(QStyle::CE_PushButton, opt);  // bevel and focus frame, no label
@@ -259,7 +273,7 @@ void ChoiceBox::paintEvent(QPaintEvent*)
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     if (m_hasStylePalette)
-        opt.palette = m_stylePalette;
+        opt.palette = styleCopy(m_stylePalette, opt.palette);
     painter.setPen(opt.palette.color(QPalette::Text));
     painter.drawComplexControl(QStyle::CC_ComboBox, opt);
     if (currentIndex() < 0 && !placeholderText().isEmpty()) {

@@ -37,6 +37,15 @@ private:
 };
 
 // A push button whose caption wraps at word boundaries when it is wider than the button.
+//
+// It paints itself: QPushButton has no caption that wraps, and a widget hands the style the
+// palette that Qt has worked out for it, a copy of its own for every button, where the style keeps
+// a picture of each button it draws under the palette's key; one palette shared by the buttons of
+// the same colours lets it reuse them. The paint is QPushButton's own (Qt 6.4.2: CE_PushButton for
+// the bevel and focus frame, then the caption where CE_PushButtonLabel puts it, shifted while
+// the button is down), with the caption drawn wrapped. Should a later Qt draw a push button
+// differently, the program's buttons keep the old look beside Qt's own widgets (the message
+// boxes): tst_controls::buttonAndListLookAsQtPaintsThem compares them with a QPushButton.
 class WrapButton : public QPushButton {
     Q_OBJECT
 public:
@@ -156,6 +165,10 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    // QComboBox's own paint as in Qt 6.4.2 (the frame and arrow, then the entry or the placeholder
+    // text in the placeholder colour), with the shared palette in place of the widget's own copy.
+    // Should a later Qt paint a list differently, the program's lists keep the old look:
+    // tst_controls::buttonAndListLookAsQtPaintsThem compares them with a plain QComboBox.
     void paintEvent(QPaintEvent* event) override;
 
 private:
