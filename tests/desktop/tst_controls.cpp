@@ -471,6 +471,11 @@ void TestControls::otherColoursAreTheDesktops()
                 QVERIFY2(w->palette().brush(g, r) == desktop.brush(g, r),
                          qPrintable(QStringLiteral("%1: group %2, role %3").arg(name).arg(g).arg(r)));
     }
+    // Controls of one kind and the same colours share one palette: the style keeps one picture of
+    // a button or list of a size and state for all of them, keyed by it.
+    QVERIFY(s.widget("cmdOk")->palette().isCopyOf(s.widget("cmdAnnan")->palette()));
+    QVERIFY(s.widget("Option1")->palette().isCopyOf(s.widget("Option2")->palette()));
+    QVERIFY(!s.widget("lblTekst")->palette().isCopyOf(s.widget("lblFeil")->palette()));  // other colours
 }
 
 void TestControls::ticksAndOptionsReachTheModel()
