@@ -6,13 +6,12 @@
 #include "app/menyar.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int, char** argv)
 {
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    plainqt::prepareApplication();
     Form form(QStringLiteral("frmHovudmeny"));
     lagMenyar().front()->build(form);
     QWidget* window = plainqt::window(form);

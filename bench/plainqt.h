@@ -5,6 +5,7 @@
 
 #include "forms/form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QWidget>
 #include <cmath>
 #include <cstdio>
@@ -26,17 +28,27 @@ inline int px(int twips) { return int(std::lround(twips / 15.0)); }
 
 inline QColor colour(Farge f) { return QColor(int(f & 0xFF), int((f >> 8) & 0xFF), int((f >> 16) & 0xFF)); }
 
-inline QFont font(const Control& c)
+inline QFont font(const Control::FontKey& k)
 {
     QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(int(std::lround(c.fontPt * 4.0 / 3.0)));
-    f.setBold(c.bold);
-    f.setItalic(c.italic);
-    f.setUnderline(c.underline);
+    f.setPixelSize(int(std::lround(k.pt * 4.0 / 3.0)));
+    f.setBold(k.bold);
+    f.setItalic(k.italic);
+    f.setUnderline(k.underline);
     return f;
 }
 
-// A top-level window holding one plain widget for each control of the form.
+// What a plain program does once, before its first window: Fusion, and the font that most of its
+// controls have as the application's font.
+inline void prepareApplication()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(font(Control::standardFont()));
+}
+
+// A top-level window holding one plain widget for each control of the form, each made with its
+// text, then given its place, its font where it is not the application's and its colours where
+// the design gives them, and a list its items last. Each widget is named after its control.
 inline QWidget* window(const Form& form)
 {
     auto* w = new QWidget(nullptr, Qt::Window);
@@ -84,14 +96,15 @@ inline QWidget* window(const Form& form)
         case ControlKind::ComboBox: {
             auto* b = new QComboBox(w);
             b->setEditable(c->editable);
-            b->addItems(c->items);
             cw = b;
             break;
         }
         }
+        cw->setObjectName(c->name);
         cw->setGeometry(px(c->rect.left), px(c->rect.top), px(c->rect.right()) - px(c->rect.left),
                         px(c->rect.bottom()) - px(c->rect.top));
-        cw->setFont(font(*c));
+        if (!(c->fontKey() == Control::standardFont()))
+            cw->setFont(font(c->fontKey()));
         // Colours of their own where the design gives them; the desktop's elsewhere.
         if (!Systemfarge::erSystemfarge(c->foreColor) || !Systemfarge::erSystemfarge(c->backColor)) {
             QPalette p = cw->palette();
@@ -107,6 +120,8 @@ inline QWidget* window(const Form& form)
             }
             cw->setPalette(p);
         }
+        if (c->kind == ControlKind::ComboBox)
+            static_cast<QComboBox*>(cw)->addItems(c->items);
     }
     return w;
 }

@@ -6,9 +6,10 @@
 # Start-up: the program and its yardsticks are started round by round, interleaved, each timed
 # from just before it is spawned until its first window has been painted. Limit: the program's
 # median within 1.05 x the main-menu yardstick's (a plain Qt program with the main menu's widgets).
-# Windows: every window opened by Skjermbyte, against a plain Qt handler that closes its window and
-# opens one with the same widgets, the two in processes of their own, taking turns; 31 passes, as
-# this machine's speed changes from second to second. Limits: every window's median within 1.0 x
+# Windows: every window opened by a click in the window before, timed from the release of the mouse
+# button until the new window has been painted and the closed one deleted, in the event loop, against
+# a plain Qt handler that closes its window and opens one with the same widgets, the two in processes
+# of their own, taking turns; 31 passes, as this machine's speed changes from second to second. Limits: every window's median within 1.0 x
 # its yardstick's and, offscreen, under 5 ms.
 # Memory: resident memory after every window has been opened 20 times within 1.5 x the bare
 # window's and at most 1 MB above the figure after the first pass; over 100 passes, within 2 MB

@@ -1,12 +1,17 @@
 // Window opening against plain Qt, and memory over many openings.
 //
-// bench_windows --passes N: each of the program's windows is opened by Skjermbyte from the window
-// before it (closing that one, building the model's controls and their widgets) until it has been
-// painted; beside it, the yardstick for that window: a plain Qt program's handler that closes its
-// window and opens a new top-level window with the same widgets. The program and the yardstick
-// each run in a process of their own, as two programs would, and take turns, window by window,
-// pass by pass. Prints "window <name> <program ms> <yardstick ms> <min> <median> <max>" (medians,
-// then the per-pass ratios).
+// bench_windows --passes N: each of the program's windows is opened from the window before it as
+// the learner opens it, by a click on a button of that window: the press, and the button painted
+// pressed, come first; the clock runs from the release until the new window has been painted, in
+// the event loop, as the program's own loop runs it (the click's handler closes the window
+// before, builds the model's controls and their widgets, and the loop deletes the closed window
+// before it paints the new one). The button is the first of the window before whose handler the
+// bench makes one that opens the next window by Skjermbyte. Beside it, the yardstick for that
+// window: a plain Qt program whose handler, connected to the same button, closes its window and
+// opens a new top-level window with the same widgets. The program and the yardstick each run in
+// a process of their own, as two programs would, and take turns, window by window, pass by pass.
+// Prints "window <name> <program ms> <yardstick ms> <min> <median> <max>" (medians, then the
+// per-pass ratios).
 //
 // bench_windows --only <window> --side program|yardstick: only that window (and the main menu),
 // only that side, in this process, for a profiler to count what one opening costs.
@@ -30,9 +35,12 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
+#include <QMouseEvent>
 #include <QProcess>
-#include <QStyleFactory>
+#include <QPushButton>
 #include <QTextStream>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -45,18 +53,35 @@
 namespace {
 
 // Notes when the first paint of a top-level window other than the one that was open before has
-// come to an end: the new window's picture is complete and has gone to the screen. What either
-// side leaves for later (the program tidies up after it) is not part of the opening.
+// come to an end (the new window's picture is complete and has gone to the screen) and when the
+// window before has been deleted, and ends the event loop it is given once both have happened.
+// What either side leaves for later (the program tidies up after it) is not part of the opening.
 class PaintWatch : public QObject {
 public:
-    const QObject* previous = nullptr;
     QElapsedTimer clock;
-    qint64 paintedNs = -1;
+    qint64 paintedNs = -1, deletedNs = -1;
+
+    void start(QWidget* previous, QEventLoop* loop)
+    {
+        m_previous = previous;
+        m_loop = loop;
+        paintedNs = deletedNs = -1;
+        clock.start();
+    }
+    bool done() const { return paintedNs >= 0 && deletedNs >= 0; }
+    // Told by the application once it has delivered an event.
+    void delivered(const QObject* receiver, const QEvent* event)
+    {
+        if (m_loop && receiver == m_previous && event->type() == QEvent::DeferredDelete) {
+            deletedNs = clock.nsecsElapsed();
+            endWhenDone();
+        }
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched != previous && watched->isWidgetType() &&
+        if (m_loop && event->type() == QEvent::Paint && watched != m_previous && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow() && !m_waiting && paintedNs < 0) {
             // The paint runs inside one event; what is posted now comes after it, and before what
             // the paint itself posts.
@@ -71,16 +96,44 @@ protected:
             return QObject::event(event);
         m_waiting = false;
         paintedNs = clock.nsecsElapsed();
+        endWhenDone();
         return true;
     }
 
 private:
+    void endWhenDone()
+    {
+        if (m_loop && done()) {
+            m_loop->quit();
+            m_loop = nullptr;
+        }
+    }
+
+    const QObject* m_previous = nullptr;
+    QEventLoop* m_loop = nullptr;
     bool m_waiting = false;
 };
 
-// What the event loop does before the learner's next move. The running program's loop deletes the
-// closed window first, before it comes to the new window's paint and what follows that; the rest
-// of what is pending comes after.
+// The application of a side: tells the watch of every event it has delivered, so that the watch
+// knows when the deletion of the window before has come to its end.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    static void watch(PaintWatch* watch) { static_cast<Application*>(qApp)->m_watch = watch; }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const bool result = QApplication::notify(receiver, event);
+        if (m_watch)
+            m_watch->delivered(receiver, event);
+        return result;
+    }
+
+private:
+    PaintWatch* m_watch = nullptr;
+};
+
+// What the event loop does before the learner's next move: whatever either side left for later.
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -88,18 +141,42 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Runs open() as one handler and waits until the new window has been painted; milliseconds.
-template <class Open> double timeOpening(PaintWatch& watch, const QWidget* previous, Open open)
+// A press or release of the left mouse button at the middle of a widget, posted as the window
+// system's events are.
+void postMouse(QWidget* widget, QEvent::Type type, Qt::MouseButtons buttons)
 {
-    watch.paintedNs = -1;
-    watch.previous = previous;
-    watch.clock.start();
-    open();
-    while (watch.paintedNs < 0 && watch.clock.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double ms = (watch.paintedNs < 0 ? watch.clock.nsecsElapsed() : watch.paintedNs) / 1e6;
+    const QPointF at = QRectF(widget->rect()).center();
+    auto* e = new QMouseEvent(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(e);
+    QCoreApplication::postEvent(widget, e);
+}
+
+// Clicks the button, whose handler opens another window, and runs the event loop until that window
+// has been painted and the button's window deleted; milliseconds from the release of the mouse
+// button until the later of the two.
+double timeClick(PaintWatch& watch, QWidget* button)
+{
+    postMouse(button, QEvent::MouseButtonPress, Qt::LeftButton);
+    settle();
+    QEventLoop loop;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    watch.start(button->window(), &loop);
+    postMouse(button, QEvent::MouseButtonRelease, Qt::NoButton);
+    loop.exec();
+    if (!watch.done())
+        qFatal("a click did not open its window, or left the window before it standing");
+    const double ms = double(std::max(watch.paintedNs, watch.deletedNs)) / 1e6;
     settle();
     return ms;
+}
+
+// The button the bench clicks in a window: the first that is shown and enabled as it opens.
+QString clickedButton(const Form& form)
+{
+    for (const auto& c : form.controls())
+        if (c->kind == ControlKind::Button && c->visible && c->enabled)
+            return c->name;
+    qFatal("%s has no button to click", qPrintable(form.name()));
 }
 
 double median(std::vector<double> v)
@@ -234,14 +311,21 @@ public:
         registrerVindauge(m_nav);
         m_frontend = std::make_unique<Frontend>(m_nav);
         qApp->installEventFilter(&m_watch);
+        Application::watch(&m_watch);
         m_nav.start(QStringLiteral("frmHovudmeny"));
         settle();
     }
-    ~ProgramSide() override { qApp->removeEventFilter(&m_watch); }
+    ~ProgramSide() override
+    {
+        Application::watch(nullptr);
+        qApp->removeEventFilter(&m_watch);
+    }
 
     double open(const QString& name) override
     {
-        return timeOpening(m_watch, m_frontend->window(), [&] { m_nav.handle([&] { m_nav.skjermbyte(name); }); });
+        Control* button = m_nav.current()->find(clickedButton(*m_nav.current()));
+        button->onClick = [this, name] { m_nav.skjermbyte(name); };
+        return timeClick(m_watch, m_frontend->widget(button->name));
     }
 
 private:
@@ -254,7 +338,7 @@ class YardstickSide : public Side {
 public:
     explicit YardstickSide(const QStringList& names)
     {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        plainqt::prepareApplication();
         registrerVindauge(m_nav);
         // The designs of the windows: the controls each is built with.
         for (const QString& name : names) {
@@ -263,29 +347,43 @@ public:
             m_forms.emplace(name, std::move(f));
         }
         qApp->installEventFilter(&m_watch);
+        Application::watch(&m_watch);
+        show(QStringLiteral("frmHovudmeny"));
+        settle();
     }
     ~YardstickSide() override
     {
+        Application::watch(nullptr);
         qApp->removeEventFilter(&m_watch);
         delete m_window.data();
     }
 
     double open(const QString& name) override
     {
-        return timeOpening(m_watch, m_window.data(), [&] {
-            if (m_window) {
+        auto* button = m_window->findChild<QPushButton*>(clickedButton(*m_forms.at(m_shown)));
+        QObject::connect(
+            button, &QPushButton::clicked, button,
+            [this, name] {
                 m_window->hide();
                 m_window->deleteLater();
-            }
-            m_window = plainqt::window(*m_forms.at(name));
-            m_window->show();
-        });
+                show(name);
+            },
+            Qt::SingleShotConnection);
+        return timeClick(m_watch, button);
     }
 
 private:
+    void show(const QString& name)
+    {
+        m_window = plainqt::window(*m_forms.at(name));
+        m_window->show();
+        m_shown = name;
+    }
+
     Navigator m_nav;
     std::map<QString, std::unique_ptr<Form>> m_forms;
     QPointer<QWidget> m_window;
+    QString m_shown;
     PaintWatch m_watch;
 };
 
@@ -387,7 +485,7 @@ int main(int argc, char** argv)
     if (comparing)
         app = std::make_unique<QCoreApplication>(toolkitArgc, argv);
     else
-        app = std::make_unique<QApplication>(toolkitArgc, argv);
+        app = std::make_unique<Application>(toolkitArgc, argv);
 
     if (!only.isEmpty() && !benchOrder(QString()).contains(only)) {
         QTextStream(stderr) << "no window is named " << only << '\n';

@@ -57,7 +57,6 @@ private:
     static Control::FontKey windowFont(const Form& form);
     void place(const Form& form);
     bool isCurrent(const QWidget* window) const;
-    void giveBackFreeMemory();
 
     Navigator& m_nav;
     QPointer<FormWindow> m_window;

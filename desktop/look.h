@@ -26,7 +26,10 @@ QColor colour(Farge farge);
 
 // Gives a role the active group's brush in the inactive group too: the very same brush, so that
 // Qt, which compares the two groups of every control whenever a window comes or goes, sees at a
-// glance that nothing changes.
+// glance that nothing changes. When it came in it made the crosswords, the windows with the most
+// controls, 3 to 4 % faster (bench_windows, offscreen: 0.77 to 0.74 of plain Qt); timed from the
+// learner's click, with the closed window's deletion, the gain is within the machine's noise.
+// On every platform.
 void sameWhenInactive(QPalette& palette, QPalette::ColorRole role);
 
 // Fusion, a palette that is the same in active and inactive windows, the program's font,

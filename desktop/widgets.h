@@ -14,6 +14,8 @@ class QAccessibleInterface;
 
 // A top-level window of the program. Its frame's close box does not close it: it asks the
 // navigator, which closes the window like any other.
+// It paints its own colour, which is no palette of its: a window palette would pass on to every
+// control as a change of palette, at every opening and at every change of the window's colour.
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
@@ -37,22 +39,23 @@ private:
 };
 
 // A push button whose caption wraps at word boundaries when it is wider than the button.
+// QPushButton's caption never wraps, so the button paints itself: QPushButton's own sequence as in
+// Qt 6.4.2 (CE_PushButton for the bevel and focus frame, with no caption; then the caption in the
+// contents rectangle, shifted while the button is down, mnemonics as the style shows them), with
+// the caption drawn wrapped. Should a later Qt paint a push button otherwise, the program's buttons
+// would keep the old look beside Qt's own (those of the message boxes):
+// tst_controls::buttonAndListLookAsQtPaintsThem compares one with a QPushButton.
 class WrapButton : public QPushButton {
     Q_OBJECT
 public:
     explicit WrapButton(QWidget* parent);
     void setHorizontalAlignment(Qt::Alignment a);
-    // The palette handed to the style. One palette shared by many buttons lets the style
-    // reuse what it has drawn for a button of the same size and state.
-    void setStylePalette(const QPalette& palette);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     Qt::Alignment m_alignment = Qt::AlignHCenter;
-    QPalette m_stylePalette;
-    bool m_hasStylePalette = false;
 };
 
 // A control that fills its box with its own colour (its background role's brush) as it paints,
@@ -60,6 +63,11 @@ private:
 // fills as opaque and cuts each one out of the region it paints beneath them, which in a window of
 // a hundred labels and option buttons costs more than painting the window's colour under them
 // first. A control that is set to have Qt fill it after all leaves the fill to Qt.
+// Measured with bench_windows: the og/å, da/når and comma-box windows went from 0.82-0.85 to
+// 0.65-0.71 of plain Qt offscreen and from 0.90 to 0.76 under Xvfb; over the 73 windows with many
+// labels it saves 5 % under Xvfb, and without it a dozen windows come out slower than their
+// yardstick, the bench's limit. On every platform. tst_controls::boxesAreFilledAsQtFillsThem holds
+// the picture to Qt's own fill.
 class OwnFill {
 public:
     virtual ~OwnFill() = default;
@@ -149,16 +157,7 @@ public:
     explicit ChoiceBox(QWidget* parent);
     // Gives the list a text field that takes typing.
     void setTypable(bool typable);
-    // The palette handed to the style, shared by the lists of the same colours, so that the style
-    // reuses what it has drawn for a list of the same size and state instead of keeping a new
-    // picture of every list it has ever drawn.
-    void setStylePalette(const QPalette& palette);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPalette m_stylePalette;
-    bool m_hasStylePalette = false;
 };

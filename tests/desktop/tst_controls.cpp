@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <memory>
 
 namespace {
 
@@ -118,6 +119,8 @@ private slots:
     void labelClickRunsItsHandler();
     void controlLooksAsFusionDrawsIt_data();
     void controlLooksAsFusionDrawsIt();
+    void buttonAndListLookAsQtPaintsThem_data();
+    void buttonAndListLookAsQtPaintsThem();
     void boxesAreFilledAsQtFillsThem_data();
     void boxesAreFilledAsQtFillsThem();
     void otherColoursAreTheDesktops();
@@ -331,6 +334,88 @@ void TestControls::controlLooksAsFusionDrawsIt()
     QCOMPARE(shown, byFusion);
 }
 
+// A button and a list look as Qt's own QPushButton and QComboBox do: a plain Qt widget beside
+// it, of the same size, colours, font, text and state, comes out pixel for pixel the same.
+void TestControls::buttonAndListLookAsQtPaintsThem_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Farge>("fore");
+    QTest::addColumn<Farge>("back");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("text");  // a list's text: an entry, or what stands in its place
+    QTest::addColumn<bool>("down");     // a button held down
+    const Farge flate = Systemfarge::Knappeflate, tekst = Systemfarge::Knappetekst;
+    QTest::newRow("button") << "cmdOk" << tekst << flate << true << false << "" << false;
+    QTest::newRow("button, focused") << "cmdOk" << tekst << flate << true << true << "" << false;
+    QTest::newRow("button, held down") << "cmdOk" << tekst << flate << true << true << "" << true;
+    QTest::newRow("button, coloured") << "cmdOk" << Farge(Rettfarge) << Farge(Rettbakgrunn) << true << false << ""
+                                      << false;
+    QTest::newRow("button, disabled") << "cmdOk" << tekst << flate << false << false << "" << false;
+    const Farge grunn = Systemfarge::Vindauge, svart = Systemfarge::Vindaugstekst;
+    QTest::newRow("list, no entry") << "Combo1" << svart << grunn << true << false << "?" << false;
+    QTest::newRow("list, an entry") << "Combo1" << svart << grunn << true << false << "ope" << false;
+    QTest::newRow("list, an entry, focused") << "Combo1" << svart << grunn << true << true << "ope" << false;
+    QTest::newRow("list, coloured") << "Combo1" << Farge(Feilfarge) << Farge(Feilbakgrunn) << true << false << "?"
+                                    << false;
+    QTest::newRow("list, an entry, disabled") << "Combo1" << svart << grunn << false << false << "opne" << false;
+}
+
+void TestControls::buttonAndListLookAsQtPaintsThem()
+{
+    QFETCH(QString, control);
+    QFETCH(Farge, fore);
+    QFETCH(Farge, back);
+    QFETCH(bool, enabled);
+    QFETCH(bool, focused);
+    QFETCH(QString, text);
+    QFETCH(bool, down);
+    PrøveScreen s;
+    QVERIFY(QTest::qWaitForWindowActive(s.window()));
+    s.nav.handle([&] {
+        Control& c = s[control];
+        c.foreColor = fore;
+        c.backColor = back;
+        c.enabled = enabled;
+        if (c.kind == ControlKind::ComboBox) {
+            c.text = text;
+            c.listIndex = int(c.items.indexOf(text));
+        }
+    });
+    QWidget* w = s.widget(control);
+    QCOMPARE(w->isEnabled(), enabled);
+    QWidget* plain = nullptr;
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        auto* p = new QPushButton(b->text(), s.window());
+        p->setAutoDefault(b->autoDefault());
+        p->setDown(down);
+        b->setDown(down);
+        plain = p;
+    } else {
+        auto* list = qobject_cast<QComboBox*>(w);
+        QVERIFY(list);
+        auto* p = new QComboBox(s.window());
+        for (int i = 0; i < list->count(); ++i)
+            p->addItem(list->itemText(i));
+        p->setCurrentIndex(list->currentIndex());
+        p->setPlaceholderText(list->placeholderText());
+        plain = p;
+    }
+    const std::unique_ptr<QWidget> owned(plain);
+    plain->setGeometry(w->geometry());
+    plain->setPalette(w->palette());
+    plain->setFont(w->font());
+    plain->setEnabled(enabled);
+    plain->show();
+    QWidget* away = s.widget("Text1");
+    (focused ? w : away)->setFocus();
+    QCOMPARE(w->hasFocus(), focused);
+    const QImage shown = w->grab().toImage();
+    (focused ? plain : away)->setFocus();
+    QCOMPARE(plain->hasFocus(), focused);
+    QCOMPARE(shown, plain->grab().toImage());
+}
+
 // Labels, check boxes and option buttons fill their boxes with their own colours themselves: the
 // window looks as it does when Qt fills them, with a label in front of another, a framed label,
 // a label beneath buttons, and disabled controls.
@@ -386,6 +471,11 @@ void TestControls::otherColoursAreTheDesktops()
                 QVERIFY2(w->palette().brush(g, r) == desktop.brush(g, r),
                          qPrintable(QStringLiteral("%1: group %2, role %3").arg(name).arg(g).arg(r)));
     }
+    // Controls of one kind and the same colours share one palette: the style keeps one picture of
+    // a button or list of a size and state for all of them, keyed by it.
+    QVERIFY(s.widget("cmdOk")->palette().isCopyOf(s.widget("cmdAnnan")->palette()));
+    QVERIFY(s.widget("Option1")->palette().isCopyOf(s.widget("Option2")->palette()));
+    QVERIFY(!s.widget("lblTekst")->palette().isCopyOf(s.widget("lblFeil")->palette()));  // other colours
 }
 
 void TestControls::ticksAndOptionsReachTheModel()
