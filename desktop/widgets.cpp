@@ -222,7 +222,7 @@ void ChoiceBox::setTypable(bool typable)
     // The one it has here is shared and taken away again at once. Measured with bench_windows: the
     // five windows with such lists open at 0.39 of plain Qt instead of 0.84 (offscreen), and the
     // memory after 20 openings of every window fell from 1.48 to 1.43 times the bare window's
-    // (the bench's limit is 1.5). On every platform. tst_valliste_gui::openListAsPlainQtShowsIt
+    // (the bench's limit is 1.5). On every platform. tst_val_vindauge_gui::openListAsPlainQtShowsIt
     // holds the open list to a plain editable QComboBox's.
     static QPointer<QCompleter> none;
     if (!none)
